@@ -1,0 +1,46 @@
+#include "base/Log.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+std::vector<std::string>& store() {
+    static std::vector<std::string> s;
+    return s;
+}
+bool g_echo = true;
+}  // namespace
+
+void log(const char* format, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, format);
+    int n = vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    std::string line;
+    if (n >= static_cast<int>(sizeof buf)) {
+        line.resize(static_cast<size_t>(n) + 1);
+        va_start(ap, format);
+        vsnprintf(line.data(), line.size(), format, ap);
+        va_end(ap);
+        line.resize(static_cast<size_t>(n));
+    } else if (n > 0) {
+        line.assign(buf, static_cast<size_t>(n));
+    }
+    if (g_echo) fprintf(stderr, "%s\n", line.c_str());
+    store().push_back(std::move(line));
+}
+
+namespace logcapture {
+const std::vector<std::string>& lines() { return store(); }
+void clear() { store().clear(); }
+bool contains(const std::string& line) {
+    return std::find(store().begin(), store().end(), line) != store().end();
+}
+void setEcho(bool toStderr) { g_echo = toStderr; }
+}  // namespace logcapture
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+// The engine log: printf-style lines to stderr and to an in-memory capture that tests and the
+// headless host read back in order.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+namespace logcapture {
+const std::vector<std::string>& lines();
+void clear();
+bool contains(const std::string& line);  // an exact line was logged
+void setEcho(bool toStderr);              // tests may silence stderr
+}  // namespace logcapture
+
+}  // namespace eng

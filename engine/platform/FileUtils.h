@@ -1,0 +1,32 @@
+// Asset search paths, the writable directory and small file helpers.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    void addSearchPath(const std::string& dir);
+    void setSearchPaths(std::vector<std::string> dirs);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // The first existing search-path file of that name; an absolute path that exists is kept;
+    // "" when nothing is found.
+    std::string fullPathFor(const std::string& fileName) const;
+    static bool exists(const std::string& path);
+
+    // Ends with '/'. Created on first use if missing.
+    void setWritablePath(const std::string& dir);
+    std::string writablePath() const;
+
+    static bool readFile(const std::string& path, std::string& out);
+    // Writes to a temporary file beside `path`, fsyncs and renames it over: never half-written.
+    static bool writeFileAtomic(const std::string& path, const std::string& data);
+
+private:
+    std::vector<std::string> searchPaths_;
+    std::string writable_;
+};
+
+}  // namespace eng

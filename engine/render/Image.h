@@ -1,0 +1,29 @@
+// Decoded RGBA8 pictures, top row first, and the codecs that read and write them
+// (PNG through libpng, JPEG through libjpeg-turbo).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4, top row first
+    bool premultiplied = false;
+
+    bool empty() const { return width == 0 || height == 0; }
+    uint8_t* pixel(int x, int y) { return &rgba[(size_t(y) * width + x) * 4]; }
+    const uint8_t* pixel(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
+
+    // Decodes by content (PNG or JPEG signature), not by file name. Empty image on failure.
+    static Image load(const std::string& path);
+    static Image decode(const uint8_t* data, size_t size);
+    void premultiply();
+    void unpremultiply();
+
+    bool savePNG(const std::string& path, bool withAlpha = true) const;
+    bool saveJPEG(const std::string& path, int quality = 90) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+// The GLES 2.0 renderer: textured, tinted quads, batched while texture and blend function stay
+// the same. One shader. Coordinates are design points mapped to the current target by an
+// orthographic projection (origin bottom left).
+//
+// Use: init() once a GL context is current; per frame beginFrame(), any number of drawQuad(),
+// endFrame(). Everything that changes GL state (blend, colour mask, target) flushes the batch.
+// It does not own the GL context or the window: hosts make the context current.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace eng {
+
+class Texture;
+
+struct QuadVertex {
+    float x, y;  // design points
+    float u, v;  // texture coordinates, v = 0 at the picture's top row
+    uint8_t r, g, b, a;
+};
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shader and makes the buffers. Needs a current GL ES 2 context.
+    bool init();
+    // Forgets every GL object without deleting it (the context that held them is gone), then init().
+    bool reinit();
+
+    // Targets the framebuffer that was bound at init (the window, or the headless host's FBO)
+    // with the viewport in pixels and a projection of the design size.
+    void beginFrame(int viewportW, int viewportH, Size design, Color4F clear = {0, 0, 0, 1});
+    void endFrame();
+
+    // Draws one quad: v[0] bottom left, v[1] bottom right, v[2] top left, v[3] top right.
+    void drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend);
+    void flush();
+
+    void setColorMask(bool r, bool g, bool b, bool a);
+
+    // Render-to-texture support: binds `fbo` with a viewport of w x h pixels and a projection
+    // of `design` points; popTarget() restores the previous target exactly.
+    void pushTarget(uint32_t fbo, int w, int h, Size design);
+    void popTarget();
+    void clear(Color4F color);
+
+    uint32_t defaultFramebuffer() const { return defaultFbo_; }
+    int drawCallsLastFrame() const { return lastDrawCalls_; }
+    int quadsLastFrame() const { return lastQuads_; }
+
+private:
+    struct Target { uint32_t fbo; int w, h; Size design; };
+    void applyTarget(const Target& t);
+
+    uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, whiteTexture_ = 0;
+    int locProjection_ = -1, locTexture_ = -1;
+    uint32_t defaultFbo_ = 0;
+    std::vector<QuadVertex> batch_;
+    uint32_t batchTexture_ = 0;
+    BlendFunc batchBlend_{};
+    std::vector<Target> targets_;
+    int drawCalls_ = 0, quads_ = 0, lastDrawCalls_ = 0, lastQuads_ = 0;
+};
+
+}  // namespace eng
