@@ -1,0 +1,10 @@
+#include "kit/Asset.h"
+
+namespace art {
+
+AssetList& registry() {
+    static AssetList list;
+    return list;
+}
+
+}  // namespace art
