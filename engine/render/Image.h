@@ -16,9 +16,11 @@ struct Image {
     uint8_t* pixel(int x, int y) { return &rgba[(size_t(y) * width + x) * 4]; }
     const uint8_t* pixel(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
 
-    // Decodes by content (PNG or JPEG signature), not by file name. Empty image on failure.
+    // Decodes by content (PNG or JPEG signature), not by file name. Empty image on failure:
+    // load(path) logs it, the `why` forms stay quiet and say why for the caller's own log line.
     static Image load(const std::string& path);
-    static Image decode(const uint8_t* data, size_t size);
+    static Image load(const std::string& path, std::string* why);
+    static Image decode(const uint8_t* data, size_t size, std::string* why = nullptr);
     void premultiply();
     void unpremultiply();
 

@@ -15,6 +15,8 @@ namespace eng {
 
 class Texture;
 
+// The colour multiplies the texel. Textures are premultiplied, so with the default blend pass
+// the colour premultiplied too: (r*a, g*a, b*a, a) for tint (r, g, b) at opacity a.
 struct QuadVertex {
     float x, y;  // design points
     float u, v;  // texture coordinates, v = 0 at the picture's top row
@@ -39,6 +41,7 @@ public:
     void endFrame();
 
     // Draws one quad: v[0] bottom left, v[1] bottom right, v[2] top left, v[3] top right.
+    // A null texture draws the quad in its vertex colour; an empty texture draws nothing.
     void drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend);
     void flush();
 
@@ -57,6 +60,7 @@ public:
 private:
     struct Target { uint32_t fbo; int w, h; Size design; };
     void applyTarget(const Target& t);
+    void bindState();
 
     uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, whiteTexture_ = 0;
     int locProjection_ = -1, locTexture_ = -1;
@@ -64,7 +68,11 @@ private:
     std::vector<QuadVertex> batch_;
     uint32_t batchTexture_ = 0;
     BlendFunc batchBlend_{};
-    std::vector<Target> targets_;
+    std::vector<Target> targets_;  // saved targets under the current one
+    Target current_{};
+    uint32_t boundTexture_ = 0;    // GL state as last set by flush(), to skip repeats
+    BlendFunc boundBlend_{};
+    bool boundBlendValid_ = false;
     int drawCalls_ = 0, quads_ = 0, lastDrawCalls_ = 0, lastQuads_ = 0;
 };
 

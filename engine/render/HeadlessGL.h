@@ -1,0 +1,52 @@
+// An offscreen OpenGL ES 2 context for tests, benchmarks and the headless host.
+//
+// create() opens Mesa's surfaceless EGL platform (a pbuffer on the default display when that is
+// missing), makes an ES 2 context current on this thread and binds a w x h RGBA8 framebuffer
+// object that stands in for the window. readPixels() returns that framebuffer upright, top row
+// first, like a screenshot.
+//
+// It does not make a window, swap buffers or share its context between threads.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "render/Image.h"
+
+namespace eng {
+
+class HeadlessGL {
+public:
+    HeadlessGL() = default;
+    ~HeadlessGL();
+    HeadlessGL(const HeadlessGL&) = delete;
+    HeadlessGL& operator=(const HeadlessGL&) = delete;
+
+    // False (with a log line and error()) when no GL ES 2 is available at all.
+    bool create(int w, int h);
+    // Re-makes the framebuffer at the new size; its contents are lost.
+    void resize(int w, int h);
+    uint32_t framebuffer() const { return fbo_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Image readPixels() const;
+
+    bool valid() const { return context_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool fail(const std::string& why);
+    bool openSurfaceless();
+    bool openPbuffer();
+    bool makeContext(void* config);
+    void makeFramebuffer();
+    void destroyFramebuffer();
+
+    void* display_ = nullptr;  // EGLDisplay, EGLContext, EGLSurface kept opaque here
+    void* context_ = nullptr;
+    void* surface_ = nullptr;
+    uint32_t fbo_ = 0, colorTex_ = 0;
+    int width_ = 0, height_ = 0;
+    std::string error_;
+};
+
+}  // namespace eng

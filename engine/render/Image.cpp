@@ -1,0 +1,279 @@
+#include "render/Image.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <jpeglib.h>
+#include <jerror.h>
+#include <png.h>
+
+#include "base/Log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr unsigned kMaxSide = 16384;  // larger than any GL ES texture we could make
+
+bool isPNG(const uint8_t* d, size_t n) { return n >= 8 && png_sig_cmp(d, 0, 8) == 0; }
+bool isJPEG(const uint8_t* d, size_t n) { return n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
+
+// ---- PNG ---------------------------------------------------------------------
+
+struct PngSource {
+    const uint8_t* data;
+    size_t size, pos;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t n) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (src->pos + n > src->size) png_error(png, "truncated data");
+    std::memcpy(out, src->data + src->pos, n);
+    src->pos += n;
+}
+
+// libpng reports through longjmp; warnings (bad CRC on ancillary chunks etc.) are not fatal.
+void pngWarning(png_structp, png_const_charp) {}
+void pngErrorFn(png_structp png, png_const_charp msg) {
+    if (auto* why = static_cast<std::string*>(png_get_error_ptr(png))) *why = std::string("PNG: ") + msg;
+    png_longjmp(png, 1);
+}
+
+// The buffers belong to the caller: locals changed between setjmp and longjmp are
+// indeterminate afterwards, so nothing that matters lives in this frame.
+bool decodePNG(const uint8_t* data, size_t size, Image& img, std::vector<png_bytep>& rows,
+               std::string& why) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, pngErrorFn, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngSource src{data, size, 0};
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &src, pngRead);
+    png_set_user_limits(png, kMaxSide, kMaxSide);  // a corrupt header must not ask for gigabytes
+    png_read_info(png, info);
+    // Normalise every PNG flavour (palette, grey, 16-bit, tRNS) to 8-bit RGBA.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "unexpected row layout");
+    img.rgba.resize(size_t(w) * h * 4);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = img.rgba.data() + size_t(y) * w * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    img.width = int(w);
+    img.height = int(h);
+    return true;
+}
+
+// ---- JPEG --------------------------------------------------------------------
+
+struct JpegError {
+    jpeg_error_mgr mgr;  // first, so the library's pointer is ours too
+    std::jmp_buf jump;
+    std::string* why = nullptr;
+};
+
+void jpegErrorExit(j_common_ptr cinfo) {
+    char msg[JMSG_LENGTH_MAX];
+    cinfo->err->format_message(cinfo, msg);
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    if (err->why) *err->why = std::string("JPEG: ") + msg;
+    std::longjmp(err->jump, 1);
+}
+void jpegSilent(j_common_ptr, int) {}
+
+bool decodeJPEG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgb, int& width, int& height,
+                std::string& why) {
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    err.why = &why;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    err.mgr.emit_message = jpegSilent;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;  // greyscale and YCbCr alike
+    jpeg_start_decompress(&cinfo);
+    const size_t w = cinfo.output_width, h = cinfo.output_height;
+    if (w > kMaxSide || h > kMaxSide) ERREXIT1(&cinfo, JERR_IMAGE_TOO_BIG, kMaxSide);
+    rgb.resize(w * h * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = rgb.data() + size_t(cinfo.output_scanline) * w * 3;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+Image rgbToImage(const std::vector<uint8_t>& rgb, int w, int h) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(size_t(w) * h * 4);
+    for (size_t i = 0; i < size_t(w) * h; ++i) {
+        std::memcpy(&img.rgba[i * 4], &rgb[i * 3], 3);
+        img.rgba[i * 4 + 3] = 255;
+    }
+    return img;
+}
+
+}  // namespace
+
+Image Image::load(const std::string& path) {
+    std::string why;
+    Image img = load(path, &why);
+    if (img.empty()) log("Image: cannot load '%s' (%s)", path.c_str(), why.c_str());
+    return img;
+}
+
+Image Image::load(const std::string& path, std::string* why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (why) *why = "cannot open the file";
+        return {};
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decode(bytes.data(), bytes.size(), why);
+}
+
+Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
+    std::string reason = "neither PNG nor JPEG";
+    Image img;
+    if (data && isPNG(data, size)) {
+        std::vector<png_bytep> rows;
+        if (!decodePNG(data, size, img, rows, reason)) img = Image{};
+    } else if (data && isJPEG(data, size)) {
+        std::vector<uint8_t> rgb;
+        int w = 0, h = 0;
+        if (decodeJPEG(data, size, rgb, w, h, reason)) img = rgbToImage(rgb, w, h);
+    }
+    if (img.empty() && why) *why = reason;
+    return img;
+}
+
+void Image::premultiply() {
+    if (premultiplied) return;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+    }
+    premultiplied = true;
+}
+
+void Image::unpremultiply() {
+    if (!premultiplied) return;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = (rgba[i + c] * 255u + a / 2) / a;
+            rgba[i + c] = uint8_t(v > 255 ? 255 : v);
+        }
+    }
+    premultiplied = false;
+}
+
+bool Image::savePNG(const std::string& path, bool withAlpha) const {
+    if (empty()) return false;
+    Image straight = *this;
+    straight.unpremultiply();  // files hold straight alpha
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    if (!fp) {
+        log("Image: cannot write '%s'", path.c_str());
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorFn, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        std::fclose(fp);
+        return false;
+    }
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<uint8_t> row(size_t(width) * channels);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
+        return false;
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = straight.pixel(0, y);
+        for (int x = 0; x < width; ++x)
+            std::memcpy(&row[size_t(x) * channels], src + size_t(x) * 4, size_t(channels));
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(fp) == 0;
+}
+
+bool Image::saveJPEG(const std::string& path, int quality) const {
+    if (empty()) return false;
+    Image straight = *this;
+    straight.unpremultiply();
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    if (!fp) {
+        log("Image: cannot write '%s'", path.c_str());
+        return false;
+    }
+    jpeg_compress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    err.mgr.emit_message = jpegSilent;
+    std::vector<uint8_t> row(size_t(width) * 3);
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        std::fclose(fp);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, fp);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const uint8_t* src = straight.pixel(0, int(cinfo.next_scanline));
+        for (int x = 0; x < width; ++x) std::memcpy(&row[size_t(x) * 3], src + size_t(x) * 4, 3);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(fp) == 0;
+}
+
+}  // namespace eng

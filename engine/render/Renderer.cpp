@@ -1,0 +1,265 @@
+#include "render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+
+#include "base/Log.h"
+#include "render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+// 16-bit indices reach 65536 vertices: 16384 quads. A quarter of that keeps each upload small
+// enough to stay in cache while still drawing any scene of ours in one call per texture run.
+constexpr int kMaxQuads = 4096;
+
+enum Attrib : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
+
+const char* kVertexShader = R"(
+attribute vec2 aPosition;
+attribute vec2 aTexCoord;
+attribute vec4 aColor;
+uniform mat4 uProjection;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+GLuint compile(GLenum type, const char* source) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(s, sizeof info, nullptr, info);
+        log("Renderer: shader does not compile: %s", info);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(GLuint vs, GLuint fs) {
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glBindAttribLocation(p, kPosition, "aPosition");
+    glBindAttribLocation(p, kTexCoord, "aTexCoord");
+    glBindAttribLocation(p, kColor, "aColor");
+    glLinkProgram(p);
+    glDeleteShader(vs);  // flagged; freed with the program
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetProgramInfoLog(p, sizeof info, nullptr, info);
+        log("Renderer: shader does not link: %s", info);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    // The host destroys the renderer before its context; a renderer never initialised owns nothing.
+    if (program_) glDeleteProgram(program_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
+}
+
+bool Renderer::init() {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    program_ = link(vs, fs);
+    if (!program_) return false;
+    locProjection_ = glGetUniformLocation(program_, "uProjection");
+    locTexture_ = glGetUniformLocation(program_, "uTexture");
+
+    std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
+    for (int q = 0; q < kMaxQuads; ++q) {
+        // v0 bottom left, v1 bottom right, v2 top left, v3 top right: two triangles sharing 1-2.
+        const GLushort b = GLushort(q * 4);
+        const GLushort quad[6] = {b, GLushort(b + 1), GLushort(b + 2), GLushort(b + 2), GLushort(b + 1),
+                                  GLushort(b + 3)};
+        for (int i = 0; i < 6; ++i) indices[size_t(q) * 6 + i] = quad[i];
+    }
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr, GL_STREAM_DRAW);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    // Whatever is bound now is "the window": 0 on a real surface, the FBO of a headless context.
+    GLint fbo = 0, viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fbo);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    defaultFbo_ = uint32_t(fbo);
+    current_ = {defaultFbo_, viewport[2], viewport[3], Size(float(viewport[2]), float(viewport[3]))};
+    batch_.reserve(size_t(kMaxQuads) * 4);
+    return true;
+}
+
+bool Renderer::reinit() {
+    program_ = vbo_ = ibo_ = whiteTexture_ = 0;
+    batch_.clear();
+    targets_.clear();
+    return init();
+}
+
+void Renderer::bindState() {
+    glUseProgram(program_);
+    glUniform1i(locTexture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    // Forget the cached texture and blend: someone else may have changed them between frames.
+    boundTexture_ = 0;
+    boundBlendValid_ = false;
+}
+
+void Renderer::applyTarget(const Target& t) {
+    current_ = t;
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glViewport(0, 0, t.w, t.h);
+    // Orthographic: design (0,0) bottom left to clip (-1,-1), (width,height) to (1,1).
+    const float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
+    const float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
+    const float m[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    glUseProgram(program_);
+    glUniformMatrix4fv(locProjection_, 1, GL_FALSE, m);
+}
+
+void Renderer::beginFrame(int viewportW, int viewportH, Size design, Color4F clearColor) {
+    drawCalls_ = quads_ = 0;
+    batch_.clear();
+    if (!targets_.empty()) {
+        log("Renderer: %d render targets were left pushed", int(targets_.size()));
+        targets_.clear();
+    }
+    bindState();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    applyTarget({defaultFbo_, viewportW, viewportH, design});
+    clear(clearColor);
+}
+
+void Renderer::endFrame() {
+    flush();
+    lastDrawCalls_ = drawCalls_;
+    lastQuads_ = quads_;
+}
+
+void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend) {
+    if (texture && texture->empty()) return;  // a picture that failed to load shows nothing
+    const uint32_t name = texture ? texture->glName() : whiteTexture_;
+    if (!batch_.empty() &&
+        (name != batchTexture_ || !(blend == batchBlend_) || batch_.size() >= size_t(kMaxQuads) * 4))
+        flush();
+    batchTexture_ = name;
+    batchBlend_ = blend;
+    batch_.insert(batch_.end(), v, v + 4);
+    ++quads_;
+}
+
+void Renderer::flush() {
+    if (batch_.empty()) return;
+    if (boundTexture_ != batchTexture_) {
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+        boundTexture_ = batchTexture_;
+    }
+    if (!boundBlendValid_ || !(boundBlend_ == batchBlend_)) {
+        glBlendFunc(batchBlend_.src, batchBlend_.dst);
+        boundBlend_ = batchBlend_;
+        boundBlendValid_ = true;
+    }
+    // Re-specifying the whole store orphans the previous one, so the driver never waits for
+    // the GPU to finish reading last flush's vertices.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(QuadVertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    batch_.clear();
+}
+
+void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
+    flush();
+    glColorMask(r, g, b, a);
+}
+
+void Renderer::pushTarget(uint32_t fbo, int w, int h, Size design) {
+    flush();
+    targets_.push_back(current_);
+    // Render textures may be drawn outside a frame (at load time): make our state current.
+    bindState();
+    applyTarget({fbo, w, h, design});
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (targets_.empty()) {
+        log("Renderer: popTarget without pushTarget");
+        return;
+    }
+    Target t = targets_.back();
+    targets_.pop_back();
+    applyTarget(t);
+}
+
+void Renderer::clear(Color4F color) {
+    flush();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace eng

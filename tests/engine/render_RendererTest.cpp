@@ -1,0 +1,246 @@
+// The renderer drawn into a real offscreen GL ES 2 context and read back.
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "render_GLFixture.h"
+
+using namespace eng;
+using namespace rendertest;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255};
+
+using RendererTest = GLTest;
+
+TEST_F(RendererTest, QuadInTopLeftQuarterReadsBackAtTopLeft) {
+    begin();
+    draw(nullptr, quad(Rect(0, 512, 384, 512), kRed));
+    r().endFrame();
+    Image img = frame();
+    ASSERT_EQ(img.width, kWinW);
+    ASSERT_EQ(img.height, kWinH);
+    EXPECT_TRUE(near(at(img, 2, 2), kRed));
+    EXPECT_TRUE(near(at(img, 45, 61), kRed));
+    EXPECT_TRUE(near(at(img, 50, 2), kBlack));    // right of the quad
+    EXPECT_TRUE(near(at(img, 2, 66), kBlack));    // below it
+    EXPECT_TRUE(near(at(img, 90, 120), kBlack));  // opposite corner
+}
+
+TEST_F(RendererTest, TextureIsUprightAndTintedAtAnyNpotSize) {
+    // 3 x 2 picture: white top row, green bottom row.
+    Image img = solidImage(3, 2, {255, 255, 255, 255});
+    for (int x = 0; x < 3; ++x) img.pixel(x, 1)[0] = img.pixel(x, 1)[2] = 0;
+    Texture* t = Texture::createFromImage(img);
+    ASSERT_FALSE(t->empty());
+    EXPECT_EQ(t->contentSize(), Size(3, 2));
+    begin();
+    draw(t, quad(Rect(0, 0, 768, 1024), {255, 128, 255, 255}));
+    r().endFrame();
+    Image out = frame();
+    EXPECT_TRUE(near(at(out, 48, 3), {255, 128, 255, 255}));
+    EXPECT_TRUE(near(at(out, 48, 124), {0, 128, 0, 255}));
+}
+
+struct BlendCase {
+    const char* name;
+    Color4B texel;  // straight alpha, as a file holds it; null texture when alpha is 0
+    Color4B vertex;
+    BlendFunc blend;
+    Color4B expected;  // over opaque blue
+};
+
+class RendererBlendTest : public GLTest, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(RendererBlendTest, HalfTransparentQuadOverBlue) {
+    const BlendCase& c = GetParam();
+    Texture* t = c.texel.a ? Texture::createFromImage(solidImage(4, 4, c.texel)) : nullptr;
+    begin({0, 0, 1, 1});
+    draw(t, quad(Rect(0, 0, 768, 1024), c.vertex), c.blend);
+    r().endFrame();
+    EXPECT_TRUE(near(at(frame(), 40, 40), c.expected, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RendererBlendTest,
+    ::testing::Values(
+        // The texture is premultiplied at load: (255,0,0,128) is stored as (128,0,0,128).
+        BlendCase{"HalfAlphaTexture", {255, 0, 0, 128}, {255, 255, 255, 255}, blend::PREMULTIPLIED,
+                  {128, 0, 127, 255}},
+        // Half opacity on an opaque white texture: the caller passes a premultiplied colour.
+        BlendCase{"HalfOpacityTint", {255, 255, 255, 255}, {128, 128, 128, 128}, blend::PREMULTIPLIED,
+                  {128, 128, 255, 255}},
+        // One blend function for colour and alpha alike: alpha becomes .5*.5 + 1*.5.
+        BlendCase{"StraightColourQuad", {0, 0, 0, 0}, {255, 0, 0, 128}, blend::STRAIGHT,
+                  {128, 0, 127, 191}},
+        BlendCase{"AdditiveColourQuad", {0, 0, 0, 0}, {255, 0, 0, 128}, blend::ADDITIVE,
+                  {128, 0, 255, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, BatchesWhileTextureAndBlendStayTheSame) {
+    Texture* a = Texture::createFromImage(solidImage(2, 2, kRed));
+    Texture* b = Texture::createFromImage(solidImage(2, 2, {0, 255, 0, 255}));
+    constexpr int N = 50;
+    struct Case {
+        const char* name;
+        std::function<const Texture*(int)> texture;
+        std::function<BlendFunc(int)> blend;
+        int drawCalls;
+    };
+    auto premultiplied = [](int) { return blend::PREMULTIPLIED; };
+    const Case cases[] = {
+        {"one texture", [&](int) { return a; }, premultiplied, 1},
+        {"alternating textures", [&](int i) { return i % 2 ? b : a; }, premultiplied, N},
+        {"alternating blend", [&](int) { return a; },
+         [](int i) { return i % 2 ? blend::ADDITIVE : blend::PREMULTIPLIED; }, N},
+        {"colour quads", [](int) { return nullptr; }, premultiplied, 1},
+        {"two runs", [&](int i) { return i < N / 2 ? a : b; }, premultiplied, 2},
+    };
+    for (const Case& c : cases) {
+        begin();
+        for (int i = 0; i < N; ++i) draw(c.texture(i), quad(Rect(float(i), 0, 10, 10)), c.blend(i));
+        r().endFrame();
+        EXPECT_EQ(r().drawCallsLastFrame(), c.drawCalls) << c.name;
+        EXPECT_EQ(r().quadsLastFrame(), N) << c.name;
+    }
+}
+
+TEST_F(RendererTest, BatchLongerThanTheIndexBufferIsSplitAndFullyDrawn) {
+    Texture* t = Texture::createFromImage(solidImage(2, 2, kRed));
+    constexpr int N = 10000;
+    begin();
+    for (int i = 0; i < N - 1; ++i) draw(t, quad(Rect(0, 0, 8, 8)));
+    draw(t, quad(Rect(760, 1016, 8, 8)));  // only the last quad touches the top right pixel
+    r().endFrame();
+    EXPECT_GT(r().drawCallsLastFrame(), 1);
+    EXPECT_EQ(r().quadsLastFrame(), N);
+    EXPECT_TRUE(near(at(frame(), kWinW - 1, 0), kRed));
+}
+
+TEST_F(RendererTest, EmptyTextureDrawsNothingAndKeepsTheBatch) {
+    Texture* t = Texture::createFromImage(solidImage(2, 2, kRed));
+    Texture* empty = Texture::createEmpty();
+    begin();
+    draw(t, quad(Rect(0, 0, 100, 100)));
+    draw(empty, quad(Rect(0, 0, 768, 1024), {0, 255, 0, 255}));
+    draw(t, quad(Rect(100, 0, 100, 100)));
+    r().endFrame();
+    EXPECT_EQ(r().drawCallsLastFrame(), 1);
+    Image img = frame();
+    EXPECT_TRUE(near(at(img, 5, kWinH - 5), kRed));
+    EXPECT_TRUE(near(at(img, 60, 40), kBlack));
+}
+
+TEST_F(RendererTest, ColorMaskKeepsMaskedChannels) {
+    begin({0, 0, 1, 1});
+    draw(nullptr, quad(Rect(0, 0, 384, 1024), {255, 255, 255, 255}));
+    r().setColorMask(false, true, false, true);
+    draw(nullptr, quad(Rect(384, 0, 384, 1024), {255, 255, 255, 255}));  // flushed separately
+    r().setColorMask(true, true, true, true);
+    r().endFrame();
+    Image img = frame();
+    EXPECT_TRUE(near(at(img, 10, 60), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(at(img, 80, 60), {0, 255, 255, 255}));
+}
+
+// A 32 x 32 texture-backed framebuffer, as a render texture makes one.
+struct Fbo {
+    GLuint tex = 0, fbo = 0;
+    Fbo() {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    }
+    ~Fbo() {
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteTextures(1, &tex);
+    }
+    Color4B pixel(int x, int y) {  // GL order: row 0 at the bottom
+        GLint prev = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        Color4B c;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(prev));
+        return c;
+    }
+};
+
+TEST_F(RendererTest, PushTargetDrawsOffscreenAndPopRestoresTheWindow) {
+    Fbo inner, outer;
+    begin();
+    draw(nullptr, quad(Rect(0, 0, 384, 512), kRed));  // pending when the target changes
+    r().pushTarget(outer.fbo, 32, 32, Size(64, 64));
+    r().clear({0, 0, 1, 1});
+    r().pushTarget(inner.fbo, 32, 32, Size(32, 32));
+    r().clear({0, 0, 0, 0});
+    draw(nullptr, quad(Rect(0, 0, 16, 16), {0, 255, 0, 255}));
+    r().popTarget();
+    draw(nullptr, quad(Rect(32, 32, 32, 32), {255, 255, 0, 255}));  // outer's own projection
+    r().popTarget();
+    draw(nullptr, quad(Rect(384, 512, 384, 512), kRed));
+    r().endFrame();
+
+    EXPECT_TRUE(near(inner.pixel(4, 4), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(inner.pixel(28, 28), {0, 0, 0, 0}));
+    EXPECT_TRUE(near(outer.pixel(4, 4), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(outer.pixel(28, 28), {255, 255, 0, 255}));
+    Image img = frame();
+    EXPECT_TRUE(near(at(img, 5, kWinH - 5), kRed));  // bottom left, drawn before the push
+    EXPECT_TRUE(near(at(img, kWinW - 5, 5), kRed));  // top right, drawn after the pops
+    EXPECT_TRUE(near(at(img, 5, 5), kBlack));
+    EXPECT_TRUE(near(at(img, kWinW - 5, kWinH - 5), kBlack));
+}
+
+TEST_F(RendererTest, UnbalancedPopIsLoggedAndHarmless) {
+    begin();
+    r().popTarget();
+    draw(nullptr, quad(Rect(0, 0, 768, 1024), kRed));
+    r().endFrame();
+    EXPECT_TRUE(logcapture::contains("Renderer: popTarget without pushTarget"));
+    EXPECT_TRUE(near(at(frame(), 40, 40), kRed));
+}
+
+TEST_F(RendererTest, MissingOrCorruptFileGivesEmptyTextureAndOneLogLine) {
+    const std::string corrupt = std::string(BRINDELLE_BINARY_DIR) + "/render_corrupt.png";
+    {
+        FILE* f = std::fopen(corrupt.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fputs("\x89PNG\r\n\x1a\nnot really", f);
+        std::fclose(f);
+    }
+    for (const std::string& path : {std::string("/nonexistent/dir/picture.png"), corrupt}) {
+        logcapture::clear();
+        Texture* t = Texture::createFromFile(path);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->empty());
+        EXPECT_EQ(t->contentSize(), Size(0, 0));
+        EXPECT_EQ(logcapture::lines().size(), 1u) << path;
+        EXPECT_TRUE(logcapture::contains("Texture: cannot load '" + path + "'"));
+    }
+}
+
+TEST_F(RendererTest, ReinitInAFreshContextRestoresTexturesFromKeptPixels) {
+    Texture* t = Texture::createFromImage(solidImage(3, 3, {0, 255, 0, 255}));
+    t->retain();
+    // Lose the context the way a host does: a new one, nothing carried over.
+    renderer_.reset();
+    gl_ = std::make_unique<HeadlessGL>();
+    ASSERT_TRUE(gl_->create(kWinW, kWinH));
+    renderer_ = std::make_unique<Renderer>();
+    ASSERT_TRUE(renderer_->init());
+    t->reload();
+    begin();
+    draw(t, quad(Rect(0, 0, 768, 1024)));
+    r().endFrame();
+    EXPECT_TRUE(near(at(frame(), 40, 40), {0, 255, 0, 255}));
+    t->release();
+}
+
+}  // namespace
