@@ -2,6 +2,12 @@
 // false / 0 / 0.0 / "" for a missing key. Backed by SQLite in the writable directory, so each
 // flush is atomic and a crash at any instant leaves the last flushed state. A file that is not
 // a readable store is moved aside (".corrupt" suffix) with a log line and the store starts empty.
+//
+// Reading a key with another type than it was stored with: bool, int and float convert into
+// each other (true=1, nonzero=true, float->int truncates; NaN or out of range gives the
+// default); a string converts to a number or bool only when the whole string is one ("12",
+// "0.5", "true"/"false"); a number or bool read as a string gives the default, since that is
+// a key-name clash rather than a value anyone meant to format.
 #pragma once
 #include <map>
 #include <string>
@@ -18,9 +24,13 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // Opens (or creates) the store file; without open() the store lives in memory only.
+    // Opens (or creates) the store file and loads it, replacing whatever was in memory;
+    // without open() the store lives in memory only. False only when no file could be used
+    // at all (the store then carries on in memory).
     bool open(const std::string& filePath);
+    // Flushes what is pending, then forgets the file and its values.
     void close();
+    bool isOpen() const { return db_ != nullptr; }
 
     bool getBool(const std::string& key, bool def = false) const;
     int getInt(const std::string& key, int def = 0) const;
@@ -32,8 +42,10 @@ public:
     void setFloat(const std::string& key, float v);
     void setString(const std::string& key, const std::string& v);
 
-    // Writes every pending change to disk in one transaction.
+    // Writes every pending change to disk in one transaction. On failure the changes stay
+    // pending for the next flush.
     void flush();
+    bool hasPendingChanges() const { return !pending_.empty(); }
 
     const std::map<std::string, Value>& all() const { return values_; }
     const std::string& path() const { return path_; }
@@ -43,6 +55,12 @@ private:
     std::map<std::string, Value> pending_;
     std::string path_;
     void* db_ = nullptr;  // sqlite3*
+
+    void set(const std::string& key, Value v);
+    bool openDatabase(const std::string& filePath, bool& unreadable);
+    bool prepareSchema(bool& unreadable);
+    bool load(bool& unreadable);
+    void closeDatabase();
 };
 
 }  // namespace eng
