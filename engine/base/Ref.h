@@ -5,6 +5,7 @@
 // the frame has run: an object nobody retained by then (a parent, a RefPtr) is destroyed.
 // Parents retain their children; RefPtr retains what it points to.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -66,12 +67,12 @@ private:
     T* p_ = nullptr;
 };
 
-// Creates an object with `new`, autoreleased, as the `create()` pattern expects.
-template <class T, class... Args>
-T* makeAuto(Args&&... args) {
-    T* t = new T(std::forward<Args>(args)...);
-    t->autorelease();
-    return t;
+// Hands a freshly made object to the autorelease pool, as the `create()` pattern expects:
+// `return autoreleased(new MoveTo(d, to));`
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
 }
 
 }  // namespace eng
