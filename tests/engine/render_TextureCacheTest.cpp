@@ -1,0 +1,105 @@
+// The texture cache: one texture per file name, found through the search paths, dropped only
+// when nobody else holds it.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/FileUtils.h"
+#include "render/TextureCache.h"
+#include "render_GLFixture.h"
+
+using namespace eng;
+using namespace rendertest;
+
+namespace {
+
+class TextureCacheTest : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        dir_ = std::filesystem::path(BRINDELLE_BINARY_DIR) / "render_cache_test";
+        std::filesystem::create_directories(dir_ / "hd");
+        ASSERT_TRUE(solidImage(5, 3, {255, 0, 0, 255}).savePNG((dir_ / "red.png").string()));
+        ASSERT_TRUE(solidImage(4, 4, {0, 0, 255, 255}).savePNG((dir_ / "blue.png").string()));
+        ASSERT_TRUE(solidImage(8, 6, {0, 255, 0, 255}).savePNG((dir_ / "hd" / "red.png").string()));
+        files_.setSearchPaths({dir_.string()});
+    }
+    std::filesystem::path dir_;
+    FileUtils files_;
+};
+
+TEST_F(TextureCacheTest, SameNameGivesTheSameTexture) {
+    TextureCache cache(files_);
+    Texture* a = cache.addImage("red.png");
+    EXPECT_EQ(cache.addImage("red.png"), a);
+    EXPECT_EQ(cache.find("red.png"), a);
+    EXPECT_EQ(cache.find("blue.png"), nullptr);
+    EXPECT_EQ(a->contentSize(), Size(5, 3));
+    EXPECT_NE(cache.addImage("blue.png"), a);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST_F(TextureCacheTest, SearchPathOrderDecidesWhichFileLoads) {
+    files_.setSearchPaths({(dir_ / "hd").string(), dir_.string()});
+    TextureCache cache(files_);
+    EXPECT_EQ(cache.addImage("red.png")->contentSize(), Size(8, 6));
+    EXPECT_EQ(cache.addImage("blue.png")->contentSize(), Size(4, 4));
+    const std::string absolute = (dir_ / "blue.png").string();
+    EXPECT_EQ(cache.addImage(absolute)->contentSize(), Size(4, 4));
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomeoneRetained) {
+    TextureCache cache(files_);
+    RefPtr<Texture> held = cache.addImage("red.png");
+    cache.addImage("blue.png");
+    AutoreleasePool::current().drain();  // the frame ends: only the cache and `held` remain
+    cache.removeUnused();
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.find("red.png"), held.get());
+    EXPECT_EQ(cache.find("blue.png"), nullptr);
+
+    cache.removeAll();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(held->refCount(), 1);  // the holder's texture survives the cache
+    EXPECT_FALSE(held->empty());
+    EXPECT_NE(cache.addImage("red.png"), held.get());  // a fresh load after removeAll
+}
+
+TEST_F(TextureCacheTest, TextureHandedOutThisFrameSurvivesRemoveUnused) {
+    TextureCache cache(files_);
+    Texture* t = cache.addImage("red.png");  // autoreleased: a sprite may still pick it up
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("red.png"), t);
+}
+
+TEST_F(TextureCacheTest, MissingOrCorruptFileIsCachedEmptyWithOneLogLine) {
+    std::ofstream((dir_ / "broken.png").string()) << "garbage";
+    TextureCache cache(files_);
+    const std::string brokenPath = (dir_ / "broken.png").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"nothere.png", "Texture: cannot load 'nothere.png'"},
+        {"broken.png", "Texture: cannot load '" + brokenPath + "'"},
+    };
+    for (const auto& [name, line] : cases) {
+        logcapture::clear();
+        Texture* t = cache.addImage(name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->empty());
+        EXPECT_EQ(cache.addImage(name), t);
+        EXPECT_EQ(cache.addImage(name), t);
+        EXPECT_EQ(logcapture::lines().size(), 1u) << name;
+        EXPECT_TRUE(logcapture::contains(line)) << name;
+    }
+}
+
+TEST_F(TextureCacheTest, CachedTexturesDrawAfterReloadAll) {
+    TextureCache cache(files_);
+    Texture* t = cache.addImage("red.png");
+    cache.reloadAll();  // new names in the current context; the pictures are the kept pixels
+    ASSERT_FALSE(t->empty());
+    begin();
+    draw(t, quad(Rect(0, 0, 768, 1024)));
+    r().endFrame();
+    EXPECT_TRUE(near(at(frame(), 30, 30), {255, 0, 0, 255}));
+}
+
+}  // namespace
