@@ -308,6 +308,31 @@ TEST_F(SettingsStoreTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
     }
 }
 
+TEST_F(SettingsStoreTest, MalformedEntriesAreSkippedWithALogLine) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+                           "INSERT INTO settings VALUES ('good', 1, 5), ('unknownType', 9, 1),"
+                           " ('intAsText', 1, 'abc'), ('tooBig', 1, 10000000000),"
+                           " ('stringAsBlob', 3, x'00ff'), ('nanFloat', 2, NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_FALSE(loggedUnreadable());  // one bad entry does not cost the player the rest
+    EXPECT_EQ(s.getInt("good"), 5);
+    EXPECT_TRUE(std::isnan(s.getFloat("nanFloat")));
+    EXPECT_EQ(s.all().size(), 2u);
+    for (const char* key : {"unknownType", "intAsText", "stringAsBlob"})
+        EXPECT_TRUE(eng::logcapture::contains(std::string("SettingsStore: entry '") + key +
+                                              "' has a malformed value; ignored"));
+    EXPECT_TRUE(eng::logcapture::contains("SettingsStore: value of 'tooBig' is out of range; ignored"));
+    EXPECT_EQ(s.getInt("tooBig", -1), -1);
+}
+
 TEST_F(SettingsStoreTest, OlderCorruptFilesAreKept) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(eng::FileUtils::writeFileAtomic(path, "bad " + std::to_string(i)));
