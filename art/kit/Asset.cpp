@@ -7,4 +7,9 @@ AssetList& registry() {
     return list;
 }
 
+DataFileList& dataRegistry() {
+    static DataFileList list;
+    return list;
+}
+
 }  // namespace art

@@ -1,6 +1,7 @@
 // The asset registry of the art generator. Every scene's art file registers the pictures it
 // draws with a static Registrar; the generator's main walks the registry, draws each picture
 // into a transparent cairo surface of its size and writes it as PNG, and writes the manifest.
+// Files that are not pictures (particle definitions) register a maker of their bytes instead.
 #pragma once
 #include <cairo.h>
 
@@ -26,6 +27,20 @@ AssetList& registry();
 
 struct Registrar {
     explicit Registrar(void (*add)(AssetList&)) { add(registry()); }
+};
+
+// A generated non-picture file (a particle definition): its name and a maker of its bytes.
+struct DataFile {
+    std::string name;
+    std::function<std::string()> make;
+};
+
+using DataFileList = std::vector<DataFile>;
+
+DataFileList& dataRegistry();
+
+struct DataRegistrar {
+    explicit DataRegistrar(void (*add)(DataFileList&)) { add(dataRegistry()); }
 };
 
 }  // namespace art

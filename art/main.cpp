@@ -1,0 +1,251 @@
+// art_gen: draws every registered picture into the asset folder and writes the manifest.
+//
+//   art_gen [OUTDIR] [--only PATTERN] [-j N]
+//   art_gen --preview OUT.png NAME[@X,Y[,SCALE]] ...
+//
+// Pictures are drawn in parallel (one cairo surface per picture, no shared state), sorted by
+// name so the manifest and the log are stable. --only redraws the pictures whose names match a
+// shell pattern and leaves the manifest alone. --preview stacks the named pictures on one
+// 768 x 1024 screen at their design placement (centre anchor, design origin bottom left; no
+// @X,Y means the window centre) so layers can be checked against each other.
+#include <cairo.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/Asset.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    std::string outDir = "assets";
+    std::string only;
+    unsigned jobs = 0;
+    std::string previewOut;
+    std::vector<std::string> previewItems;
+};
+
+bool parseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--only" && i + 1 < argc) {
+            o.only = argv[++i];
+        } else if (a == "-j" && i + 1 < argc) {
+            o.jobs = static_cast<unsigned>(std::atoi(argv[++i]));
+        } else if (a == "--preview" && i + 1 < argc) {
+            o.previewOut = argv[++i];
+            for (++i; i < argc; ++i) o.previewItems.push_back(argv[i]);
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "art_gen: unknown option %s\n", a.c_str());
+            return false;
+        } else {
+            o.outDir = a;
+        }
+    }
+    return true;
+}
+
+// Sorts the registry by name and refuses duplicates (each one named, with both groups).
+bool sortAndCheck(art::AssetList& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const art::Asset& a, const art::Asset& b) { return a.name < b.name; });
+    bool ok = true;
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (list[i].name == list[i - 1].name) {
+            std::fprintf(stderr, "art_gen: \"%s\" is registered twice (groups %s and %s)\n",
+                         list[i].name.c_str(), list[i - 1].group.c_str(), list[i].group.c_str());
+            ok = false;
+        }
+    }
+    for (const art::Asset& a : list) {
+        if (a.width <= 0 || a.height <= 0 || !a.draw) {
+            std::fprintf(stderr, "art_gen: \"%s\" has no size or no drawing\n", a.name.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Draws one asset on a fresh transparent surface; returns nullptr (and says why) on failure.
+cairo_surface_t* render(const art::Asset& a, std::string& error) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, a.width, a.height);
+    cairo_t* cr = cairo_create(s);
+    try {
+        a.draw(cr);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    cairo_status_t st = cairo_status(cr);
+    cairo_destroy(cr);
+    if (error.empty() && st != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(st);
+    if (!error.empty()) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    return s;
+}
+
+bool drawAll(const art::AssetList& list, const Options& o) {
+    std::vector<const art::Asset*> todo;
+    for (const art::Asset& a : list)
+        if (o.only.empty() || fnmatch(o.only.c_str(), a.name.c_str(), 0) == 0) todo.push_back(&a);
+
+    unsigned n = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+    n = std::min<unsigned>(n, std::max<size_t>(1, todo.size()));
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    std::mutex logMutex;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < todo.size();) {
+            const art::Asset& a = *todo[i];
+            std::string error;
+            cairo_surface_t* s = render(a, error);
+            if (s) {
+                fs::path p = fs::path(o.outDir) / a.name;
+                cairo_status_t st = cairo_surface_write_to_png(s, p.c_str());
+                if (st != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(st);
+                cairo_surface_destroy(s);
+            }
+            if (!error.empty()) {
+                std::lock_guard<std::mutex> lock(logMutex);
+                std::fprintf(stderr, "art_gen: %s: %s\n", a.name.c_str(), error.c_str());
+                ok = false;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+    std::printf("art_gen: %zu pictures drawn with %u threads\n", todo.size(), n);
+    return ok;
+}
+
+bool writeManifest(const art::AssetList& list, const std::string& dir) {
+    std::ofstream f(fs::path(dir) / "manifest.tsv", std::ios::binary);
+    for (const art::Asset& a : list)
+        f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group << '\n';
+    return static_cast<bool>(f);
+}
+
+bool writeDataFiles(const Options& o) {
+    art::DataFileList& files = art::dataRegistry();
+    std::map<std::string, int> seen;
+    bool ok = true;
+    for (const art::DataFile& d : files) {
+        if (seen[d.name]++) {
+            std::fprintf(stderr, "art_gen: data file \"%s\" is registered twice\n", d.name.c_str());
+            ok = false;
+            continue;
+        }
+        if (!o.only.empty() && fnmatch(o.only.c_str(), d.name.c_str(), 0) != 0) continue;
+        std::ofstream f(fs::path(o.outDir) / d.name, std::ios::binary);
+        f << d.make();
+        if (!f) {
+            std::fprintf(stderr, "art_gen: cannot write %s\n", d.name.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// NAME[@X,Y[,SCALE]]: the picture, its centre in design points and its scale.
+struct Placement {
+    std::string name;
+    double x = 384, y = 512, scale = 1;
+};
+
+Placement parsePlacement(const std::string& item) {
+    Placement p;
+    size_t at = item.rfind('@');
+    p.name = item.substr(0, at);
+    if (at != std::string::npos) {
+        double v[3] = {384, 512, 1};
+        int got = std::sscanf(item.c_str() + at + 1, "%lf,%lf,%lf", &v[0], &v[1], &v[2]);
+        if (got >= 2) {
+            p.x = v[0];
+            p.y = v[1];
+            p.scale = got == 3 ? v[2] : 1;
+        } else {
+            p.name = item;  // an '@' that is part of the name
+        }
+    }
+    return p;
+}
+
+int preview(const art::AssetList& list, const Options& o) {
+    const int W = 768, H = 1024;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_t* cr = cairo_create(out);
+    for (int y = 0; y < H; y += 16)  // a light checkerboard shows what is transparent
+        for (int x = 0; x < W; x += 16) {
+            double g = ((x + y) / 16) % 2 ? 0.86 : 0.95;
+            cairo_set_source_rgb(cr, g, g, g);
+            cairo_rectangle(cr, x, y, 16, 16);
+            cairo_fill(cr);
+        }
+    int failures = 0;
+    for (const std::string& item : o.previewItems) {
+        Placement p = parsePlacement(item);
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const art::Asset& a) { return a.name == p.name; });
+        if (it == list.end()) {
+            std::fprintf(stderr, "art_gen: preview: no picture named \"%s\"\n", p.name.c_str());
+            ++failures;
+            continue;
+        }
+        std::string error;
+        cairo_surface_t* s = render(*it, error);
+        if (!s) {
+            std::fprintf(stderr, "art_gen: %s: %s\n", p.name.c_str(), error.c_str());
+            ++failures;
+            continue;
+        }
+        cairo_save(cr);
+        cairo_translate(cr, p.x, H - p.y);
+        cairo_scale(cr, p.scale, p.scale);
+        cairo_set_source_surface(cr, s, -it->width / 2.0, -it->height / 2.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(s);
+    }
+    cairo_destroy(cr);
+    cairo_status_t st = cairo_surface_write_to_png(out, o.previewOut.c_str());
+    cairo_surface_destroy(out);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "art_gen: cannot write %s\n", o.previewOut.c_str());
+        return 1;
+    }
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseArgs(argc, argv, o)) return 2;
+    art::AssetList& list = art::registry();
+    if (!sortAndCheck(list)) return 1;
+    if (!o.previewOut.empty()) return preview(list, o);
+
+    std::error_code ec;
+    fs::create_directories(o.outDir, ec);
+    bool ok = drawAll(list, o);
+    ok = writeDataFiles(o) && ok;
+    if (o.only.empty()) ok = writeManifest(list, o.outDir) && ok;
+    if (!ok) std::fprintf(stderr, "art_gen: failed\n");
+    return ok ? 0 : 1;
+}
