@@ -24,9 +24,18 @@ public:
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;
+    // A play call whose file the engine could not find. Nothing plays (music already playing
+    // goes on); the recording backend still notes the call, since the game made it.
+    virtual void playMissing(const std::string& name, bool music, bool loop) {}
 };
 
-// Plays nothing; records every call as a text line, e.g. "playMusic bgsound.mp3 loop".
+// Plays nothing; records every call as a text line, in order:
+//   playMusic bgsound.mp3 loop | playMusic x.mp3 once | stopMusic | pauseMusic | resumeMusic
+//   musicVolume 0.50 | playEffect 3 Button.m4a [loop] | stopEffect 3 | stopAllEffects
+//   effectsVolume 1.00
+// Files are named by their base name (as the game names them), not the resolved path. A play
+// call whose file is missing is recorded with " (missing)" and plays nothing: an effect gets
+// id 0, shown as "-" ("playEffect - Button.m4a (missing)"), as on the device.
 class RecordingAudioBackend : public AudioBackend {
 public:
     void playMusic(const std::string& path, bool loop) override;
@@ -39,6 +48,7 @@ public:
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     void setEffectsVolume(float v) override;
+    void playMissing(const std::string& name, bool music, bool loop) override;
 
     const std::vector<std::string>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
