@@ -1,0 +1,73 @@
+/* The library's entry points: the one interface through which a host application (the
+ * desktop host, the headless host, later a phone's Java side) drives the game.
+ *
+ * Order of use:
+ *   1. brindelle_library_load(host)            -> returns the interface version 0x10004
+ *   2. configuration, before the first surface: brindelle_set_asset_dir, brindelle_set_writable_dir,
+ *      brindelle_set_device_language, brindelle_register_host_method (any number),
+ *      brindelle_use_audio_device
+ *   3. brindelle_surface_ready(w, h) with a current GL ES 2 context: the first call launches
+ *      the game; a later call means the GL context was re-created, and only GL resources are
+ *      rebuilt (and "event_come_to_foreground" is posted)
+ *   4. every frame: brindelle_frame(dt) with the elapsed seconds, then the host swaps buffers
+ *   5. input between frames: touches in window pixels (origin top left), the back key
+ *   6. lifecycle: brindelle_enter_background / brindelle_enter_foreground
+ *   7. brindelle_shutdown() when the process ends (optional)
+ * Everything runs on the thread that owns the GL context. Nothing blocks, nothing is returned
+ * by the game's host calls: they are fire-and-forget.
+ */
+#ifndef BRINDELLE_H
+#define BRINDELLE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define BRINDELLE_INTERFACE_VERSION 0x10004
+
+/* A host method: receives the call's string arguments. */
+typedef void (*brindelle_host_method)(void* context, int argc, const char* const* argv);
+
+int brindelle_library_load(void* host_handle);
+void* brindelle_host_handle(void);
+
+void brindelle_set_asset_dir(const char* dir);
+void brindelle_set_writable_dir(const char* dir);
+/* The device language as a two-letter code ("en", "de", ...). */
+void brindelle_set_device_language(const char* code);
+/* role: "host activity", "host bridge class", "host engine activity", "host analytics class";
+ * signature in the JNI form, e.g. "(Ljava/lang/String;)V" or "()Ljava/lang/Object;". */
+void brindelle_register_host_method(const char* role, const char* method, const char* signature,
+                                    brindelle_host_method fn, void* context);
+/* 1: play sound through the audio device; 0 (default): record the calls only. */
+void brindelle_use_audio_device(int on);
+
+void brindelle_surface_ready(int width_px, int height_px);
+void brindelle_frame(double dt_seconds);
+
+void brindelle_touches_begin(int n, const int* ids, const float* xs, const float* ys);
+void brindelle_touches_move(int n, const int* ids, const float* xs, const float* ys);
+void brindelle_touches_end(int n, const int* ids, const float* xs, const float* ys);
+void brindelle_touches_cancel(int n, const int* ids, const float* xs, const float* ys);
+void brindelle_back_key(void);
+
+void brindelle_enter_background(void);
+void brindelle_enter_foreground(void);
+
+/* The native methods the host may call. */
+void brindelle_native_ScaleMyView(const char* n);
+void brindelle_native_saveShareCallback(void);
+
+/* Opens a scene by its class name through the scene table (tests, tours); 0 if unknown. */
+int brindelle_open_scene(const char* class_name);
+/* Introspection for tools: JSON texts valid until the next call of the same function. */
+const char* brindelle_debug_scene_json(void);
+const char* brindelle_debug_state_json(void);
+
+void brindelle_shutdown(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
