@@ -5,6 +5,8 @@
 //   particleSound.mp3  a sparkle chime (mp3)
 // The output is the same, byte for byte, on every run. Exit status 0 when all four were written.
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 extern "C" {
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
     }
     av_log_set_level(AV_LOG_WARNING);  // the AAC encoder's statistics are not news
     const std::string dir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
     int failures = 0;
     for (const Job& job : kJobs) {
         const std::string path = dir + "/" + job.name;
