@@ -88,7 +88,7 @@ struct StyleShape {
 
 StyleShape shapeOf(Style s) {
     switch (s) {
-        case kCurly: return {9, 3, 60, 7, 30, 14, 26};
+        case kCurly: return {9, 3, 60, 7, 30, 14, 26};  // bumps match the twists
         case kStraight: return {-5, 0, 1, 0, 1, -10, 6};
         case kBigRoller: return {8, 13, 120, 0, 1, 8, 34};
         case kSmallRoller: return {13, 0, 1, 5, 17, 24, 20};
@@ -185,7 +185,6 @@ void tinyCurl(cairo_t* cr, double x, double y, double r, double turn) {
 }
 
 void lockTexture(cairo_t* cr, const std::vector<Row>& rows, Style s) {
-    const double top = rows.front().y, bottom = rows.back().y, len = top - bottom;
     switch (s) {
         case kNatural:
             for (double f : {-0.6, -0.15, 0.35, 0.7}) {
@@ -200,33 +199,45 @@ void lockTexture(cairo_t* cr, const std::vector<Row>& rows, Style s) {
                 strand(cr, rows, f, 0.04, 1.0);
                 strokeNeutral(cr, hairLine, 1.3, 0.45);
             }
-            // the glossy band of freshly straightened hair
-            const double yb = top - len * 0.32;
+            // the glossy bands of freshly straightened hair, at the same heights on every
+            // section so they run on from one to the next
+            for (double yb : {748.0, 480.0}) {
             cairo_new_path(cr);
             cairo_move_to(cr, 0, screenY(yb + 10));
             cairo_curve_to(cr, 250, screenY(yb + 20), 500, screenY(yb), 768, screenY(yb + 10));
             cairo_line_to(cr, 768, screenY(yb - 8));
             cairo_curve_to(cr, 500, screenY(yb - 18), 250, screenY(yb + 2), 0, screenY(yb - 8));
             cairo_close_path(cr);
-            setColor(cr, pal::white, 0.85);
+            setColor(cr, pal::white, 0.7);
             cairo_fill(cr);
+            }
             break;
         }
         case kCurly: {
             // ringlets: twisting arcs down the lock, each with a light top
-            for (size_t k = 6; k + 4 < rows.size(); k += 10) {
+            for (size_t k = 4; k + 3 < rows.size(); k += 10) {
                 const Row& a = rows[k];
-                const Row& b = rows[std::min(k + 5, rows.size() - 1)];
+                const Row& b = rows[std::min(k + 9, rows.size() - 1)];
+                // the shaded underside of each twist
                 cairo_new_path(cr);
-                cairo_move_to(cr, a.left + 2, screenY(a.y));
-                cairo_curve_to(cr, a.mid(), screenY(a.y) + 12, b.mid(), screenY(b.y) + 10,
-                               b.right - 2, screenY(b.y));
-                strokeNeutral(cr, hairLine, 2.2, 0.7);
+                cairo_move_to(cr, a.left, screenY(a.y));
+                cairo_curve_to(cr, a.mid(), screenY(a.y) + 4, b.mid() + b.half() * 0.4,
+                               screenY(b.y) - 6, b.right, screenY(b.y));
+                cairo_curve_to(cr, b.mid() + b.half() * 0.3, screenY(b.y) + 6, a.mid(),
+                               screenY(a.y) + 14, a.left, screenY(a.y) + 8);
+                cairo_close_path(cr);
+                setColor(cr, hairShade, 0.7);
+                cairo_fill(cr);
                 cairo_new_path(cr);
-                cairo_move_to(cr, a.left + a.half() * 0.4, screenY(a.y) + 3);
-                cairo_curve_to(cr, a.mid(), screenY(a.y) + 8, b.mid(), screenY(b.y) + 4,
-                               b.right - b.half() * 0.5, screenY(b.y) - 1);
-                strokeNeutral(cr, hairLight, 3.5, 0.8);
+                cairo_move_to(cr, a.left, screenY(a.y));
+                cairo_curve_to(cr, a.mid(), screenY(a.y) + 4, b.mid() + b.half() * 0.4,
+                               screenY(b.y) - 6, b.right, screenY(b.y));
+                strokeNeutral(cr, hairLine, 2.0, 0.75);
+                cairo_new_path(cr);
+                cairo_move_to(cr, a.left + a.half() * 0.5, screenY(a.y) - 6);
+                cairo_curve_to(cr, a.mid(), screenY(a.y) - 5, b.mid(), screenY(b.y) - 16,
+                               b.right - b.half() * 0.4, screenY(b.y) - 14);
+                strokeNeutral(cr, hairLight, 4, 0.85);
             }
             break;
         }
@@ -251,7 +262,6 @@ void lockTexture(cairo_t* cr, const std::vector<Row>& rows, Style s) {
             break;
         }
     }
-    (void)bottom;
 }
 
 // The rolled end of big-roller waves: a barrel curl turned outwards.
@@ -342,7 +352,7 @@ const SectionDef kSections[] = {
       {"statehair4_ipad.png", "stetehair6_ipad.png", "stetehair5_ipad.png"},
       {"bigrollhair6_ipad.png", "bigrollhair5_ipad.png", "bigrollhair4_ipad.png"},
       {"smallhair6_ipad.png", "smallhair5_ipad.png", "smallhair4_ipad.png"}}},
-    {"R3", false, 211, 510, 230, 560, &kLock3,
+    {"R3", false, 211, 510, 230, 600, &kLock3,
      {{"hairstyle13_ipad.png", "hairstyle11_ipad.png", "hairstyle10_ipad.png"},
       {"curlyhair10_ipad.png", "curlyhair11_ipad.png", "curlyhair9_ipad.png"},
       {"stathair13_ipad.png", "stathair9_ipad.png", "stathair14_ipad.png"},
@@ -372,7 +382,7 @@ const SectionDef kSections[] = {
        "left_bigrollhair11_ipad.png"},
       {"left_smallrollhair6_ipad.png", "left_smallrollhair5_ipad.png",
        "left_smallrollhair4_ipad.png"}}},
-    {"L3", true, 540, 510, 220, 560, &kLock3,
+    {"L3", true, 540, 510, 220, 600, &kLock3,
      {{"left_hairstyle11_ipad.png", "left_hairstyle12_ipad.png", "left_hairstyle10_ipad.png"},
       {"left_curlyhair014_ipad.png", "left_curlyhair015_ipad.png", "left_curlyhair013_ipad.png"},
       {"left_statehair15_ipad.png", "left_statehair13_ipad.png", "left_statehair14_ipad.png"},
@@ -392,7 +402,8 @@ const SectionDef kSections[] = {
 
 // ---- the crown ------------------------------------------------------------------------------
 // The top of the head, split at the centre parting into the two companion pictures.
-constexpr double kDomeCy = 690, kDomeRx = 162, kDomeRy = 215;
+// tall enough that the skull stays covered when a braid pulls the crown 20 points down
+constexpr double kDomeCy = 690, kDomeRx = 166, kDomeRy = 236;
 
 // The crown outline in screen points: over the dome and back along the hairline.
 std::vector<Pt> crownOutline(bool curly) {
@@ -599,10 +610,10 @@ void addSalonHair(AssetList& out) {
         int w, h;
     };
     static const Crown kCrowns[] = {
-        {"up_right_back_hair.png", false, false, 290, 854, 200, 340},
-        {"up_right_back_carlhair.png", false, true, 290, 854, 200, 340},
-        {"up_left_back_hair.png", true, false, 446, 870, 230, 372},
-        {"up_left_back_carlhair.png", true, true, 446, 870, 230, 372},
+        {"up_right_back_hair.png", false, false, 290, 854, 210, 340},
+        {"up_right_back_carlhair.png", false, true, 290, 854, 210, 340},
+        {"up_left_back_hair.png", true, false, 446, 870, 244, 372},
+        {"up_left_back_carlhair.png", true, true, 446, 870, 244, 372},
     };
     for (const Crown& c : kCrowns) {
         const Crown* cp = &c;

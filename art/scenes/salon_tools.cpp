@@ -43,18 +43,22 @@ void scissors(cairo_t* cr, double cx, double cy, double size, double openDeg) {
             // blade
             cairo_new_path(cr);
             cairo_move_to(cr, 0, 0);
-            cairo_curve_to(cr, side * 9 * s, -20 * s, side * 8 * s, -50 * s, 0, -68 * s);
-            cairo_curve_to(cr, -side * 3 * s, -45 * s, -side * 4 * s, -20 * s, 0, 0);
+            cairo_curve_to(cr, side * 16 * s, -20 * s, side * 12 * s, -50 * s, 0, -70 * s);
+            cairo_curve_to(cr, -side * 4 * s, -45 * s, -side * 5 * s, -20 * s, 0, 0);
             cairo_close_path(cr);
             fillLinear(cr, -8 * s, 0, 8 * s, 0, pal::white, pal::silver, true);
             strokeOutline(cr, 2.2 * s);
             // arm and finger ring
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, 0);
-            cairo_curve_to(cr, -side * 6 * s, 12 * s, -side * 14 * s, 22 * s, -side * 20 * s, 32 * s);
-            setColor(cr, pal::silver);
-            cairo_set_line_width(cr, 7 * s);
-            cairo_stroke(cr);
+            for (int pass = 0; pass < 2; ++pass) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, -side * 6 * s, 12 * s, -side * 14 * s, 22 * s,
+                               -side * 20 * s, 32 * s);
+                setColor(cr, pass ? pal::pinkHot : pal::outline);
+                cairo_set_line_width(cr, (pass ? 7 : 11) * s);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke(cr);
+            }
             cairo_new_path(cr);
             cairo_arc(cr, -side * 26 * s, 44 * s, 14 * s, 0, 2 * kPi);
             cairo_new_sub_path(cr);
@@ -159,7 +163,7 @@ void comb(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, bool tai
     const double teethW = tail ? w * 0.62 : w;
     roundedRect(cr, x0, cy + h / 2 - spine, tail ? w * 0.66 : w, spine, spine / 2);
     if (tail) {  // a rat-tail handle for parting and braiding
-        cairo_new_path(cr);
+        cairo_new_sub_path(cr);
         cairo_move_to(cr, x0 + w * 0.6, cy + h / 2 - spine * 0.85);
         cairo_line_to(cr, x0 + w, cy + h / 2 - spine * 0.45);
         cairo_line_to(cr, x0 + w * 0.6, cy + h / 2 - spine * 0.1);
@@ -174,9 +178,8 @@ void comb(cairo_t* cr, double cx, double cy, double w, double h, Rgb c, bool tai
         fillColor(cr, lighter(c, 0.25), true);
         strokeOutline(cr, 1.4);
     }
-    roundedRect(cr, x0, cy + h / 2 - spine, tail ? w * 0.66 : w, spine, spine / 2);
-    fillColor(cr, c, false, 0.0);
-    gloss(cr, x0 + 4, cy + h / 2 - spine, (tail ? w * 0.66 : w) - 8, spine, 0.5);
+    line(cr, x0 + spine * 0.5, cy + h / 2 - spine * 0.7, x0 + (tail ? w * 0.6 : w) - spine * 0.5,
+         cy + h / 2 - spine * 0.7, pal::white, 2.5, 0.6);
 }
 
 // A little three-lobed braid, the mark of the braid tools.
@@ -417,7 +420,7 @@ void addSalonTools(AssetList& out) {
     add(out, "new_Hairwash_comb (2).png", 180, 80, [](cairo_t* cr) {
         turned(cr, 90, 40, 180, [&] { comb(cr, 0, 0, 168, 64, pal::lavender, false); });
     });
-    add(out, "Btn_Dryer.png", 150, 170, [](cairo_t* cr) { dryer(cr, 75, 88, 1.05); });
+    add(out, "Btn_Dryer.png", 150, 180, [](cairo_t* cr) { dryer(cr, 75, 98, 1.0); });
     add(out, "new_Hairwash_scissors.png", 130, 130, [](cairo_t* cr) {
         turned(cr, 65, 65, 35, [&] { scissors(cr, 0, 0, 122, 14); });
     });
@@ -440,7 +443,7 @@ void addSalonTools(AssetList& out) {
     });
     add(out, "new_single.png", 150, 130, [](cairo_t* cr) {
         comb(cr, 75, 100, 140, 50, pal::mint, true);
-        braidIcon(cr, 75, 4, 76, 38);
+        braidIcon(cr, 75, 12, 72, 38);
     });
     add(out, "new_color_bottle.png", 110, 150, [](cairo_t* cr) {
         bottle(cr, 55, 77, 74, 136, pal::violet, pal::gold, true);
@@ -456,7 +459,7 @@ void addSalonTools(AssetList& out) {
     }
     add(out, "Btn_Strightner.png", 120, 220, [](cairo_t* cr) { straightener(cr, 60, 110, 205, 0); });
     add(out, "Hairwash_curl.png", 120, 220, [](cairo_t* cr) { curlingIron(cr, 60, 110, 205, 0); });
-    add(out, "bigroller.png", 70, 150, [](cairo_t* cr) { roller(cr, 35, 75, 28, 130, pal::pink); });
+    add(out, "bigroller.png", 70, 150, [](cairo_t* cr) { roller(cr, 35, 75, 28, 118, pal::pink); });
     add(out, "smallroller.png", 50, 110, [](cairo_t* cr) {
         roller(cr, 25, 55, 17, 94, pal::mint);
     });
@@ -478,15 +481,15 @@ void addSalonTools(AssetList& out) {
     // foam on the head, drawn where it sits: on top, on the bride's right, on her left
     add(out, "bubble5_ipad.png", 360, 170, [](cairo_t* cr) {
         place(cr, 346, 890, 360, 170);
-        foam(cr, 362, screenY(880), 170, 72, 5);
+        foam(cr, 346, screenY(885), 172, 74, 5);
     });
     add(out, "bubble4_ipad.png", 170, 330, [](cairo_t* cr) {
         place(cr, 175, 560, 170, 330);
-        foam(cr, 190, screenY(600), 72, 150, 4);
+        foam(cr, 175, screenY(575), 76, 150, 4);
     });
     add(out, "bubble3_ipad.png", 170, 330, [](cairo_t* cr) {
         place(cr, 562, 550, 170, 330);
-        foam(cr, 572, screenY(595), 72, 150, 3);
+        foam(cr, 562, screenY(570), 76, 150, 3);
     });
     add(out, "close_btn.png", 72, 72, [](cairo_t* cr) { closeButton(cr, 72); });
     // the hidden drop zone the section markers use (72 x 72, never shown)
