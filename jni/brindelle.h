@@ -43,6 +43,8 @@ void brindelle_register_host_method(const char* role, const char* method, const 
 void brindelle_use_audio_device(int on);
 
 void brindelle_surface_ready(int width_px, int height_px);
+/* The window changed size (same GL context): only the stretch to the window changes. */
+void brindelle_surface_resized(int width_px, int height_px);
 void brindelle_frame(double dt_seconds);
 
 void brindelle_touches_begin(int n, const int* ids, const float* xs, const float* ys);
@@ -63,6 +65,11 @@ int brindelle_open_scene(const char* class_name);
 /* Introspection for tools: JSON texts valid until the next call of the same function. */
 const char* brindelle_debug_scene_json(void);
 const char* brindelle_debug_state_json(void);
+/* Centre, in design points, of the topmost drawn node that shows `picture` and lies at least
+ * partly in the window; 0 if there is none. */
+int brindelle_debug_find_picture(const char* picture, float* x, float* y);
+/* Seconds the last frame spent updating (timers, actions) and drawing. */
+void brindelle_debug_frame_times(double* update_seconds, double* render_seconds);
 
 void brindelle_shutdown(void);
 

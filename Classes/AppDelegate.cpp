@@ -1,0 +1,98 @@
+#include "AppDelegate.h"
+
+#include <cstdio>
+
+#include "GoogleAnalytics.h"
+#include "SceneTable.h"
+#include "SharedState.h"
+#include "audio/AudioEngine.h"
+#include "base/Log.h"
+#include "demoClass.h"
+#include "director/Director.h"
+#include "platform/SettingsStore.h"
+
+using namespace eng;
+
+#ifndef BRINDELLE_TRACKING_ID
+#define BRINDELLE_TRACKING_ID "UA-00000000-1"
+#endif
+
+namespace {
+// Compared exactly; the number of a language is its place in this list.
+const char* const kLanguageCodes[] = {
+    "ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en",
+    "eo", "es", "et", "fa", "fi", "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka",
+    "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl", "pt", "px", "ro", "ru",
+    "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh",
+};
+constexpr int kEnglish = 13;
+}  // namespace
+
+int AppDelegate::languageNumber(const std::string& code) {
+    for (int i = 0; i < int(std::size(kLanguageCodes)); ++i)
+        if (code == kLanguageCodes[i]) return i;
+    return kEnglish;
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    Director* d = Director::getInstance();
+    SettingsStore* store = d->getSettings();
+
+    GoogleAnalytics::setTrackerWithTrackingId(BRINDELLE_TRACKING_ID);
+
+    My_ScreenSize = {768, 1024};
+    d->getOpenGLView()->setDesignResolutionSize(My_ScreenSize.width, My_ScreenSize.height,
+                                                ResolutionPolicy::ExactFit);
+
+    LanguageID = store->getBool("IsLocalAppLanguage") ? store->getInt("MyMultiLanguageID")
+                                                      : languageNumber(deviceLanguage_);
+    demoClass::My_LanguageCodeIs(LanguageID);
+
+    sweepStoredKeys();
+    writeLaunchKeys();
+
+    d->setDisplayStats(false);
+    d->setAnimationInterval(1.0 / 60);
+    d->runWithScene(scenetable::make("SplashActivity"));
+}
+
+void AppDelegate::sweepStoredKeys() {
+    SettingsStore* store = Director::getInstance()->getSettings();
+    // The bound is read again before every pass.
+    for (int i = 1000; store->getInt("SpineResetData") >= i; ++i) {
+        char key[16];
+        snprintf(key, sizeof key, "%d", i);
+        const std::string swept = store->getString(key);
+        log("%s", swept.c_str());
+        store->setBool("SpineDataFlag_" + swept, false);
+        store->flush();
+    }
+}
+
+void AppDelegate::writeLaunchKeys() {
+    SettingsStore* store = Director::getInstance()->getSettings();
+    store->setInt("SpineIndex", 1);
+    store->flush();
+    store->setBool("IsAppOpenFirsTime_Spine", false);
+    store->flush();
+    store->setInt("SpineResetData", 1000);
+    store->flush();
+    store->setFloat("Scale_Ratio", 1.0f);
+    store->flush();
+    store->setBool("Ad_Gravity_Bottom", false);
+    store->flush();
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director* d = Director::getInstance();
+    d->stopAnimation();
+    musicWasPlaying_ = d->getAudio()->isBackgroundMusicPlaying();
+    d->getAudio()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director* d = Director::getInstance();
+    d->startAnimation();
+    // Music the player had paused stays paused.
+    if (musicWasPlaying_) d->getAudio()->resumeBackgroundMusic();
+}

@@ -1,0 +1,49 @@
+#include "SceneTable.h"
+
+#include "HelloWorld.h"
+#include "SplashActivity.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "scene/Scene.h"
+
+namespace scenetable {
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> table = {
+        {"SplashActivity", &SplashActivity::scene},
+        {"HelloWorld", &HelloWorld::scene},
+        {"char_selection", nullptr},
+        {"girl1_selection", nullptr},
+        {"girl2_selection", nullptr},
+        {"girl3_selection", nullptr},
+        {"BathView", nullptr},
+        {"facial_spa", nullptr},
+        {"new_hair_sallon", nullptr},
+        {"weddingmakeup", nullptr},
+        {"dressup_girl1", nullptr},
+        {"Design", nullptr},
+    };
+    return table;
+}
+
+eng::Scene* make(const std::string& className) {
+    for (const Entry& e : entries()) {
+        if (className != e.className) continue;
+        if (!e.factory) {
+            eng::log("Scene %s is not in the game yet", e.className);
+            return nullptr;
+        }
+        return e.factory();
+    }
+    eng::log("Scene %s is unknown", className.c_str());
+    return nullptr;
+}
+
+bool open(const std::string& className) {
+    eng::Scene* scene = make(className);
+    if (!scene) return false;
+    eng::Director::getInstance()->replaceScene(scene);
+    return true;
+}
+
+}  // namespace scenetable

@@ -1,0 +1,25 @@
+// Every scene of the game by its class name. Navigation, the hosts' "--scene" option and the
+// tests all open scenes through this one table; a scene that has not been built yet is listed
+// without a factory, and opening it logs that and changes nothing.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace eng { class Scene; }
+
+namespace scenetable {
+
+using Factory = eng::Scene* (*)();
+
+struct Entry {
+    const char* className;
+    Factory factory;  // null until the scene exists
+};
+
+const std::vector<Entry>& entries();
+// The scene made by that class's factory, or null (unknown or not built yet, logged).
+eng::Scene* make(const std::string& className);
+// Replaces the running scene with a new one of that class; false (and the scene stays) if none.
+bool open(const std::string& className);
+
+}  // namespace scenetable

@@ -1,0 +1,37 @@
+// What one scene hands to the next: plain process-wide values, touched only on the main
+// thread, lost when the process ends. The carry-over reset is called by the main menu, the
+// selection screens, the bath and the facial spa when they are built; the six "no..." category
+// flags live outside it and keep their value for the whole process.
+#pragma once
+#include "base/Geometry.h"
+
+// Start-up and display scaling.
+extern eng::Size My_ScreenSize;  // 768 x 1024 once launched
+extern int LanguageID;           // 10 until launch picks one
+extern float ScalePixels;        // last shrink request + 1
+
+// Sound and bride.
+extern int music;             // 1 on, 0 off by the player's choice
+extern int char_color_check;  // chosen bride 1..3
+
+// Accessories chosen at the makeup table and in the dress-up room.
+extern int var_hair_pass, var_crown_pass, var_earring_pass, var_nackless_pass;
+
+// Colours chosen at the makeup table; all three channels above 0 means one was chosen.
+extern int var_lipstick_r, var_lipstick_g, var_lipstick_b;
+extern int var_starlipstick_r, var_starlipstick_g, var_starlipstick_b;
+extern int var_eye_r, var_eye_g, var_eye_b;
+extern int var_eyebrow_r, var_eyebrow_g, var_eyebrow_b;
+extern int var_eyeliner_r, var_eyeliner_g, var_eyeliner_b;
+extern int var_blush_r, var_blush_g, var_blush_b;
+extern int var_eyeshadow_r, var_eyeshadow_g, var_eyeshadow_b;
+extern int var_eyelash_r, var_eyelash_g, var_eyelash_b;
+extern int chk_eyelash;
+
+// Per category: 0 nothing chosen yet, 1 "none" chosen last, 2 a colour chosen last. Never reset.
+extern int nolipstick, nostarlipstick, noeyebrow, noeyeliner, noblush, noeyeshadow;
+
+// The reset that starting a new makeover performs, before the scene makes its sprites.
+void resetCarryOverState();
+// Every value back to its start value (a fresh process; tests).
+void resetSharedStateToStart();

@@ -1,0 +1,74 @@
+#include "demoClass.h"
+
+#include <cmath>
+#include <string>
+
+#include "SharedState.h"
+#include "actions/IntervalActions.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "platform/HostCalls.h"
+#include "platform/SettingsStore.h"
+#include "scene/Scene.h"
+
+using namespace eng;
+
+namespace {
+void callHost(const char* role, const char* method, const char* signature, std::vector<std::string> args = {}) {
+    Director::getInstance()->getHostCalls()->call(role, method, signature, args);
+}
+}  // namespace
+
+void demoClass::QelPromotion_ShowMoreButton() {
+    callHost(hostrole::kActivity, "showMore", hostsig::kReturnsActivity);
+}
+
+void demoClass::QelPromotion_HideMoreButton() {
+    callHost(hostrole::kActivity, "hideMore", hostsig::kReturnsActivity);
+}
+
+void demoClass::QelPromotion_ShowHomeScreenPopup(bool show) {
+    callHost(hostrole::kActivity, show ? "mainScreenTrue" : "mainScreenFalse", hostsig::kReturnsActivity);
+}
+
+void demoClass::ShowFullScreenAd() {
+    callHost(hostrole::kEngineActivity, "showInterstitialAd", hostsig::kVoid);
+}
+
+void demoClass::Open_Share_Sheet() {
+    callHost(hostrole::kBridge, "SaveImageAndroidJNI", hostsig::kOneString, {"Image_Save.png"});
+}
+
+void demoClass::My_LanguageCodeIs(int n) {
+    callHost(hostrole::kActivity, "call_multilang", hostsig::kOneString, {std::to_string(n)});
+}
+
+void demoClass::getInstance() {
+    callHost(hostrole::kActivity, "getInstance", hostsig::kReturnsActivity);
+}
+
+void demoClass::ScaleMyView_Global() {
+    Director* d = Director::getInstance();
+    SettingsStore* store = d->getSettings();
+    Scene* scene = d->getRunningScene();
+    const bool bannerAtBottom = store->getBool("Ad_Gravity_Bottom");
+    // The division is single precision; the 0.01 is added in double and rounded back.
+    const float fraction = ScalePixels / 100.0f;
+    float target;
+    if (!bannerAtBottom) {
+        log("Scale :e %f", double(ScalePixels));
+        if (scene) scene->setAnchorPoint({0.5f, 0.0f});
+        target = float(std::fabs(-double(fraction) - 0.01));
+    } else {
+        if (scene) scene->setAnchorPoint({0.5f, 1.0f});
+        target = float(double(fraction) + 0.01);
+    }
+    // The game never grows past the window.
+    target = std::min(target, 1.0f);
+    log("Scale : %f", double(target));
+    if (!scene || target == scene->getScaleY()) return;
+    scene->runAction(ScaleTo::create(0.5f, 1.0f, target));
+    store->setFloat("Scale_Ratio", target);
+    store->flush();
+    log("Scale : %f", double(store->getFloat("Scale_Ratio")));
+}

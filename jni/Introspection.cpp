@@ -1,0 +1,188 @@
+#include "Introspection.h"
+
+#include <cstdio>
+#include <sstream>
+#include <variant>
+
+#include "SharedState.h"
+#include "audio/AudioEngine.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "platform/HostCalls.h"
+#include "platform/SettingsStore.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+
+using namespace eng;
+
+namespace {
+
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += char(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string num(double v) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+void nodeJson(std::ostringstream& o, Node* n, const Affine& parentWorld, int depth) {
+    const Affine world = parentWorld * n->nodeToParentTransform();
+    const Size cs = n->getContentSize();
+    const Rect box = world.applyRect(Rect(0, 0, cs.width, cs.height));
+    const Vec2 pos = parentWorld.apply(n->getPosition());
+    const Color3B c = n->getColor();
+    o << "{\"class\":" << quote(n->engineClass());
+    if (!n->gameClass().empty()) o << ",\"gameClass\":" << quote(n->gameClass());
+    o << ",\"tag\":" << n->getTag();
+    if (!n->pictureFile().empty()) o << ",\"picture\":" << quote(n->pictureFile());
+    o << ",\"position\":[" << num(pos.x) << "," << num(pos.y) << "]"
+      << ",\"box\":[" << num(box.minX()) << "," << num(box.minY()) << "," << num(box.size.width) << ","
+      << num(box.size.height) << "]"
+      << ",\"scale\":[" << num(n->getScaleX()) << "," << num(n->getScaleY()) << "]"
+      << ",\"rotation\":" << num(n->getRotation()) << ",\"opacity\":" << int(n->getOpacity())
+      << ",\"visible\":" << (n->isVisible() ? "true" : "false")
+      << ",\"effectivelyVisible\":" << (n->isEffectivelyVisible() ? "true" : "false")
+      << ",\"color\":[" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "]"
+      << ",\"z\":" << n->getZOrder();
+    if (auto* s = dynamic_cast<Sprite*>(n))
+        o << ",\"flip\":[" << (s->isFlipX() ? "true" : "false") << "," << (s->isFlipY() ? "true" : "false") << "]";
+    o << ",\"actions\":" << n->numberOfRunningActions() << ",\"children\":[";
+    bool first = true;
+    for (Node* child : n->sortedChildren()) {
+        if (!first) o << ",";
+        first = false;
+        nodeJson(o, child, world, depth + 1);
+    }
+    o << "]}";
+}
+
+template <class T>
+void list(std::ostringstream& o, const std::vector<T>& items, std::string (*fmt)(const T&)) {
+    o << "[";
+    for (size_t i = 0; i < items.size(); ++i) o << (i ? "," : "") << fmt(items[i]);
+    o << "]";
+}
+
+std::string settingValue(const SettingsStore::Value& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) return num(*f);
+    return quote(std::get<std::string>(v));
+}
+
+std::string hostCall(const HostCalls::Call& c) {
+    std::string s = "{\"role\":" + quote(c.role) + ",\"method\":" + quote(c.method) +
+                    ",\"signature\":" + quote(c.signature) + ",\"args\":[";
+    for (size_t i = 0; i < c.args.size(); ++i) s += (i ? "," : "") + quote(c.args[i]);
+    return s + "]}";
+}
+
+std::string plain(const std::string& s) { return quote(s); }
+
+}  // namespace
+
+namespace introspection {
+
+std::string sceneJson() {
+    std::ostringstream o;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return "null";
+    nodeJson(o, scene, Affine::identity(), 0);
+    return o.str();
+}
+
+std::string stateJson() {
+    Director* d = Director::getInstance();
+    std::ostringstream o;
+    const std::pair<const char*, int> ints[] = {
+        {"music", music}, {"char_color_check", char_color_check}, {"LanguageID", LanguageID},
+        {"var_hair_pass", var_hair_pass}, {"var_crown_pass", var_crown_pass},
+        {"var_earring_pass", var_earring_pass}, {"var_nackless_pass", var_nackless_pass},
+        {"var_lipstick_r", var_lipstick_r}, {"var_lipstick_g", var_lipstick_g}, {"var_lipstick_b", var_lipstick_b},
+        {"var_starlipstick_r", var_starlipstick_r}, {"var_starlipstick_g", var_starlipstick_g},
+        {"var_starlipstick_b", var_starlipstick_b}, {"var_eye_r", var_eye_r}, {"var_eye_g", var_eye_g},
+        {"var_eye_b", var_eye_b}, {"var_eyebrow_r", var_eyebrow_r}, {"var_eyebrow_g", var_eyebrow_g},
+        {"var_eyebrow_b", var_eyebrow_b}, {"var_eyeliner_r", var_eyeliner_r}, {"var_eyeliner_g", var_eyeliner_g},
+        {"var_eyeliner_b", var_eyeliner_b}, {"var_blush_r", var_blush_r}, {"var_blush_g", var_blush_g},
+        {"var_blush_b", var_blush_b}, {"var_eyeshadow_r", var_eyeshadow_r}, {"var_eyeshadow_g", var_eyeshadow_g},
+        {"var_eyeshadow_b", var_eyeshadow_b}, {"var_eyelash_r", var_eyelash_r}, {"var_eyelash_g", var_eyelash_g},
+        {"var_eyelash_b", var_eyelash_b}, {"chk_eyelash", chk_eyelash}, {"nolipstick", nolipstick},
+        {"nostarlipstick", nostarlipstick}, {"noeyebrow", noeyebrow}, {"noeyeliner", noeyeliner},
+        {"noblush", noblush}, {"noeyeshadow", noeyeshadow},
+    };
+    o << "{\"shared\":{";
+    for (size_t i = 0; i < std::size(ints); ++i) o << (i ? "," : "") << quote(ints[i].first) << ":" << ints[i].second;
+    o << ",\"ScalePixels\":" << num(ScalePixels) << ",\"My_ScreenSize\":[" << num(My_ScreenSize.width) << ","
+      << num(My_ScreenSize.height) << "]}";
+    o << ",\"settings\":{";
+    bool first = true;
+    for (auto& [key, value] : d->getSettings()->all()) {
+        o << (first ? "" : ",") << quote(key) << ":" << settingValue(value);
+        first = false;
+    }
+    o << "},\"hostCalls\":";
+    list<HostCalls::Call>(o, d->getHostCalls()->log(), hostCall);
+    o << ",\"audio\":";
+    auto* rec = dynamic_cast<RecordingAudioBackend*>(&d->getAudio()->backend());
+    list<std::string>(o, rec ? rec->calls() : std::vector<std::string>{}, plain);
+    o << ",\"log\":";
+    list<std::string>(o, logcapture::lines(), plain);
+    o << "}";
+    return o.str();
+}
+
+namespace {
+// Walks in drawing order, so the last match is the one on top.
+void findIn(Node* n, const Affine& parentWorld, const std::string& picture, Rect window, bool& found, Vec2& at) {
+    if (!n->isVisible()) return;
+    const Affine world = parentWorld * n->nodeToParentTransform();
+    auto visitChildren = [&](bool negative) {
+        for (Node* c : n->sortedChildren())
+            if ((c->getZOrder() < 0) == negative) findIn(c, world, picture, window, found, at);
+    };
+    visitChildren(true);
+    if (n->pictureFile() == picture && n->getOpacity() > 0) {
+        const Size cs = n->getContentSize();
+        const Rect box = world.applyRect(Rect(0, 0, cs.width, cs.height));
+        if (box.intersectsRect(window)) {
+            found = true;
+            at = {box.midX(), box.midY()};
+        }
+    }
+    visitChildren(false);
+}
+}  // namespace
+
+bool findPicture(const std::string& picture, float& x, float& y) {
+    Director* d = Director::getInstance();
+    Scene* scene = d->getRunningScene();
+    if (!scene) return false;
+    const Size win = d->getWinSize();
+    bool found = false;
+    Vec2 at;
+    findIn(scene, Affine::identity(), picture, Rect(0, 0, win.width, win.height), found, at);
+    if (found) { x = at.x; y = at.y; }
+    return found;
+}
+
+}  // namespace introspection

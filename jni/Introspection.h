@@ -1,0 +1,11 @@
+// JSON views of the running game for tools: the scene graph, and the shared state with the
+// settings, the host calls, the audio calls and the log.
+#pragma once
+#include <string>
+
+namespace introspection {
+std::string sceneJson();
+std::string stateJson();
+// Centre of the topmost drawn, on-screen node showing that picture.
+bool findPicture(const std::string& picture, float& x, float& y);
+}  // namespace introspection

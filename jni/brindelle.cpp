@@ -1,0 +1,167 @@
+// The entry points behind brindelle.h: they translate the host's calls into the director's
+// and the application's, and hold the little the host configures before launch.
+#include "brindelle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "Introspection.h"
+#include "NativeMethods.h"
+#include "SceneTable.h"
+#include "audio/AudioEngine.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "director/NotificationCenter.h"
+#include "platform/FileUtils.h"
+#include "platform/HostCalls.h"
+#include "platform/SettingsStore.h"
+#include "scene/Scene.h"
+
+using namespace eng;
+
+namespace {
+struct Host {
+    void* handle = nullptr;
+    std::string assetDir, writableDir, language = "en";
+    bool audioDevice = false;
+    std::unique_ptr<AppDelegate> app;
+    std::string sceneJson, stateJson;
+};
+
+Host& host() {
+    static Host h;
+    return h;
+}
+
+Director* director() { return Director::getInstance(); }
+
+void launch(int w, int h) {
+    Host& hs = host();
+    Director* d = director();
+    d->setOpenGLView(float(w), float(h));
+    FileUtils* files = d->getFileUtils();
+    if (!hs.assetDir.empty()) files->addSearchPath(hs.assetDir);
+    if (!hs.writableDir.empty()) files->setWritablePath(hs.writableDir);
+    d->getSettings()->open(files->writablePath() + "settings.sqlite");
+    if (hs.audioDevice) d->setAudioBackend(makeDeviceAudioBackend());
+    d->setRendererReady();
+    hs.app = std::make_unique<AppDelegate>(hs.language);
+    hs.app->applicationDidFinishLaunching();
+}
+
+void restoreContext() {
+    // A new GL context: rebuild GL objects only, game state untouched.
+    director()->setRendererReady();
+    director()->getNotificationCenter()->post("event_come_to_foreground");
+}
+}  // namespace
+
+extern "C" {
+
+int brindelle_library_load(void* handle) {
+    host().handle = handle;
+    return BRINDELLE_INTERFACE_VERSION;
+}
+
+void* brindelle_host_handle(void) { return host().handle; }
+
+void brindelle_set_asset_dir(const char* dir) { host().assetDir = dir ? dir : ""; }
+void brindelle_set_writable_dir(const char* dir) { host().writableDir = dir ? dir : ""; }
+void brindelle_set_device_language(const char* code) { host().language = code ? code : ""; }
+void brindelle_use_audio_device(int on) { host().audioDevice = on != 0; }
+
+void brindelle_register_host_method(const char* role, const char* method, const char* signature,
+                                    brindelle_host_method fn, void* context) {
+    if (!role || !method || !signature || !fn) return;
+    director()->getHostCalls()->registerMethod(role, method, signature,
+                                               [fn, context](const std::vector<std::string>& args) {
+                                                   std::vector<const char*> argv;
+                                                   for (auto& a : args) argv.push_back(a.c_str());
+                                                   fn(context, int(argv.size()), argv.data());
+                                               });
+}
+
+void brindelle_surface_ready(int width_px, int height_px) {
+    if (width_px <= 0 || height_px <= 0) {
+        log("Surface: ignoring a surface of %d x %d pixels", width_px, height_px);
+        return;
+    }
+    if (!director()->getOpenGLView()) launch(width_px, height_px);
+    else restoreContext();
+}
+
+void brindelle_surface_resized(int width_px, int height_px) {
+    if (width_px > 0 && height_px > 0 && director()->getOpenGLView())
+        director()->getOpenGLView()->setFrameSize(float(width_px), float(height_px));
+}
+
+void brindelle_frame(double dt) {
+    if (!director()->getOpenGLView()) return;
+    if (dt < 0) dt = 0;
+    if (dt > 0.25) dt = 0.25;  // a long stall must not fast-forward every timer at once
+    director()->mainLoop(float(dt));
+}
+
+void brindelle_touches_begin(int n, const int* ids, const float* xs, const float* ys) {
+    if (n > 0 && ids && xs && ys) director()->handleTouchesBegin(n, ids, xs, ys);
+}
+void brindelle_touches_move(int n, const int* ids, const float* xs, const float* ys) {
+    if (n > 0 && ids && xs && ys) director()->handleTouchesMove(n, ids, xs, ys);
+}
+void brindelle_touches_end(int n, const int* ids, const float* xs, const float* ys) {
+    if (n > 0 && ids && xs && ys) director()->handleTouchesEnd(n, ids, xs, ys);
+}
+void brindelle_touches_cancel(int n, const int* ids, const float* xs, const float* ys) {
+    if (n > 0 && ids && xs && ys) director()->handleTouchesCancel(n, ids, xs, ys);
+}
+
+void brindelle_back_key(void) { director()->handleBackKey(); }
+
+void brindelle_enter_background(void) {
+    if (host().app) host().app->applicationDidEnterBackground();
+}
+void brindelle_enter_foreground(void) {
+    if (host().app) host().app->applicationWillEnterForeground();
+}
+
+void brindelle_native_ScaleMyView(const char* n) { ScaleMyView(n ? n : ""); }
+void brindelle_native_saveShareCallback(void) { saveShareCallback(); }
+
+int brindelle_open_scene(const char* className) {
+    Scene* scene = scenetable::make(className ? className : "");
+    if (!scene) return 0;
+    director()->replaceScene(scene);
+    return 1;
+}
+
+const char* brindelle_debug_scene_json(void) {
+    host().sceneJson = introspection::sceneJson();
+    return host().sceneJson.c_str();
+}
+
+const char* brindelle_debug_state_json(void) {
+    host().stateJson = introspection::stateJson();
+    return host().stateJson.c_str();
+}
+
+int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
+    float px = 0, py = 0;
+    if (!picture || !introspection::findPicture(picture, px, py)) return 0;
+    if (x) *x = px;
+    if (y) *y = py;
+    return 1;
+}
+
+void brindelle_debug_frame_times(double* update_seconds, double* render_seconds) {
+    if (update_seconds) *update_seconds = director()->lastUpdateSeconds();
+    if (render_seconds) *render_seconds = director()->lastRenderSeconds();
+}
+
+void brindelle_shutdown(void) {
+    host().app.reset();
+    Director::destroyInstance();
+}
+
+}  // extern "C"
