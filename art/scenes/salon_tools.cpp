@@ -492,13 +492,6 @@ void addSalonTools(AssetList& out) {
         foam(cr, 562, screenY(570), 76, 150, 3);
     });
     add(out, "close_btn.png", 72, 72, [](cairo_t* cr) { closeButton(cr, 72); });
-    // the hidden drop zone the section markers use (72 x 72, never shown)
-    add(out, "Icon-72.png", 72, 72, [](cairo_t* cr) {
-        roundedRect(cr, 4, 4, 64, 64, 14);
-        fillLinear(cr, 0, 4, 0, 68, pal::pink, pal::rose, true);
-        strokeOutline(cr, 2);
-        drawHeart(cr, 36, 38, 34, pal::white, false);
-    });
 
     for (int n = 1; n <= 23; ++n) {
         const Rgb c = hex(kDyes[n - 1]);
