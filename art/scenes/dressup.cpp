@@ -224,7 +224,7 @@ void categoryButton(cairo_t* cr, double s, Rgb base, const std::function<void(ca
 // Screen boxes around each full-length wear item, for its thumbnail.
 constexpr double kDressBox[] = {160, 270, 432, 740};
 constexpr double kVeilBox[] = {140, 110, 472, 920};
-constexpr double kShoeBox[] = {326, 970, 100, 50};
+constexpr double kShoeBox[] = {316, 978, 120, 44};
 constexpr double kBouquetBox[] = {178, 505, 100, 110};
 constexpr double kBraceletBox[] = {500, 518, 38, 34};
 

@@ -112,20 +112,29 @@ void drawFullBody(cairo_t* cr, const BrideLook& look) {
 }
 
 cairo_surface_t* sharedBodyMask(bool full) {
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 768, 1024);
-    cairo_t* cr = cairo_create(mask);
+    // The intersection of the three silhouettes: each bride's body is drawn on its own
+    // surface and the masks are multiplied together.
+    cairo_surface_t* mask = nullptr;
     FaceFrame f = full ? fullFrame() : halfFrame();
     for (int b = 1; b <= 3; ++b) {
         BrideLook look = canonLook(b);
-        cairo_push_group(cr);
-        drawFace(cr, look, f, true);
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
+        cairo_t* cr = cairo_create(one);
         if (full) drawFullBody(cr, look);
         else drawShoulders(cr, look, f);
-        cairo_pop_group_to_source(cr);
-        cairo_set_operator(cr, b == 1 ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_IN);
+        drawFace(cr, look, f, true);
+        cairo_destroy(cr);
+        if (!mask) {
+            mask = one;
+            continue;
+        }
+        cr = cairo_create(mask);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr, one, 0, 0);
         cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(one);
     }
-    cairo_destroy(cr);
     return mask;
 }
 
@@ -407,7 +416,7 @@ DressDef dressDef(int n) {
 }
 
 void skirtPath(cairo_t* cr, int cut, double x) {
-    double waist = cut == 3 ? 330 : 420, hemY = 978;
+    double waist = cut == 3 ? 330 : 420, hemY = 968;
     switch (cut) {
         case 1:  // mermaid: fitted to the knee, then a flare
             cairo_move_to(cr, x - 40, waist);
@@ -421,17 +430,17 @@ void skirtPath(cairo_t* cr, int cut, double x) {
         case 3: {
             double hw = cut == 2 ? 160 : 140;
             cairo_move_to(cr, x - (cut == 3 ? 58 : 40), waist);
-            cairo_curve_to(cr, x - 70, 600, x - hw, 860, x - hw, hemY);
+            cairo_curve_to(cr, x - 60, 620, x - hw, 860, x - hw, hemY);
             cairo_curve_to(cr, x - 50, hemY + 14, x + 50, hemY + 14, x + hw, hemY);
-            cairo_curve_to(cr, x + hw, 860, x + 70, 600, x + (cut == 3 ? 58 : 40), waist);
+            cairo_curve_to(cr, x + hw, 860, x + 60, 620, x + (cut == 3 ? 58 : 40), waist);
             break;
         }
         default: {  // ball gowns
             double hw = cut == 4 ? 195 : 210;
             cairo_move_to(cr, x - 40, waist);
-            cairo_curve_to(cr, x - 150, 470, x - hw, 700, x - hw, hemY);
+            cairo_curve_to(cr, x - 80, 520, x - hw, 740, x - hw, hemY);
             cairo_curve_to(cr, x - 70, hemY + 16, x + 70, hemY + 16, x + hw, hemY);
-            cairo_curve_to(cr, x + hw, 700, x + 150, 470, x + 40, waist);
+            cairo_curve_to(cr, x + hw, 740, x + 80, 520, x + 40, waist);
             break;
         }
     }
@@ -522,7 +531,7 @@ void drawVeil(cairo_t* cr, int n) {
     cairo_curve_to(cr, x + spread, bottom - 200, x + 120, top + 60, x + 40, top);
     cairo_close_path(cr);
     fillLinear(cr, 0, top, 0, bottom, c, lighter(c, 0.4), true, 0.72);
-    strokeOutline(cr, 2, pal::outlineSoft, 0.5);
+    strokeOutline(cr, 3, pal::lavender, 0.8);
     if (n % 2) {
         for (double t = 0.1; t < 1; t += 0.1)
             drawPearl(cr, x - spread - 20 + t * 2 * (spread + 20), bottom + 8 - 10 * std::sin(t * kPi), 3.5);
@@ -549,6 +558,13 @@ void drawShoes(cairo_t* cr, int n) {
     for (int s : {-1, 1}) {
         double x = kBodyX + s * 33, y = 998;
         cairo_save(cr);
+        cairo_move_to(cr, x + s * 14, y - 8);  // the heel behind the foot
+        cairo_line_to(cr, x + s * 20, y + 16);
+        cairo_line_to(cr, x + s * 16, y + 16);
+        cairo_line_to(cr, x + s * 8, y - 4);
+        cairo_close_path(cr);
+        fillColor(cr, darker(c, 0.15), true);
+        strokeOutline(cr, 1.4, darker(c, 0.45));
         cairo_move_to(cr, x - 18, y - 4);
         cairo_curve_to(cr, x - 20, y + 14, x + 20, y + 14, x + 18, y - 4);
         cairo_curve_to(cr, x + 12, y - 12, x - 12, y - 12, x - 18, y - 4);
