@@ -11,9 +11,8 @@ namespace eng {
 
 namespace {
 
-// 16-bit indices reach 65536 vertices: 16384 quads. A quarter of that keeps each upload small
-// enough to stay in cache while still drawing any scene of ours in one call per texture run.
-constexpr int kMaxQuads = 4096;
+// 16-bit indices reach 65536 vertices: 16384 quads between two uploads.
+constexpr int kMaxQuads = 16384;
 
 enum Attrib : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
@@ -84,7 +83,8 @@ GLuint link(GLuint vs, GLuint fs) {
 Renderer::~Renderer() {
     // The host destroys the renderer before its context; a renderer never initialised owns nothing.
     if (program_) glDeleteProgram(program_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
+    for (uint32_t& vbo : vbos_)
+        if (vbo) glDeleteBuffers(1, &vbo);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
@@ -114,9 +114,9 @@ bool Renderer::init() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
-    glGenBuffers(1, &vbo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr, GL_STREAM_DRAW);
+    glGenBuffers(kVertexBuffers, vbos_);
+    for (size_t& bytes : vboBytes_) bytes = 0;
+    nextVbo_ = 0;
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -139,8 +139,10 @@ bool Renderer::init() {
 }
 
 bool Renderer::reinit() {
-    program_ = vbo_ = ibo_ = whiteTexture_ = 0;
+    program_ = ibo_ = whiteTexture_ = 0;
+    for (uint32_t& vbo : vbos_) vbo = 0;
     batch_.clear();
+    runs_.clear();
     targets_.clear();
     return init();
 }
@@ -149,17 +151,10 @@ void Renderer::bindState() {
     glUseProgram(program_);
     glUniform1i(locTexture_, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kTexCoord);
     glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
@@ -167,6 +162,29 @@ void Renderer::bindState() {
     // Forget the cached texture and blend: someone else may have changed them between frames.
     boundTexture_ = 0;
     boundBlendValid_ = false;
+}
+
+void Renderer::uploadBatch() {
+    // A fixed ring of buffers written with glBufferSubData: orphaning with glBufferData hands
+    // the driver a fresh allocation each time, which in software GL means new pages to fault in
+    // and clear on every flush.
+    const int i = nextVbo_;
+    nextVbo_ = (nextVbo_ + 1) % kVertexBuffers;
+    const size_t bytes = batch_.size() * sizeof(QuadVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, vbos_[i]);
+    if (vboBytes_[i] < bytes) {
+        size_t grown = vboBytes_[i] ? vboBytes_[i] : 64 * 4 * sizeof(QuadVertex);
+        while (grown < bytes) grown *= 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grown), nullptr, GL_DYNAMIC_DRAW);
+        vboBytes_[i] = grown;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), batch_.data());
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
 }
 
 void Renderer::applyTarget(const Target& t) {
@@ -184,6 +202,7 @@ void Renderer::applyTarget(const Target& t) {
 void Renderer::beginFrame(int viewportW, int viewportH, Size design, Color4F clearColor) {
     drawCalls_ = quads_ = 0;
     batch_.clear();
+    runs_.clear();
     if (!targets_.empty()) {
         log("Renderer: %d render targets were left pushed", int(targets_.size()));
         targets_.clear();
@@ -202,34 +221,36 @@ void Renderer::endFrame() {
 
 void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend) {
     if (texture && texture->empty()) return;  // a picture that failed to load shows nothing
+    if (batch_.size() >= size_t(kMaxQuads) * 4) flush();
     const uint32_t name = texture ? texture->glName() : whiteTexture_;
-    if (!batch_.empty() &&
-        (name != batchTexture_ || !(blend == batchBlend_) || batch_.size() >= size_t(kMaxQuads) * 4))
-        flush();
-    batchTexture_ = name;
-    batchBlend_ = blend;
+    if (runs_.empty() || runs_.back().texture != name || !(runs_.back().blend == blend))
+        runs_.push_back({name, blend, int(batch_.size() / 4), 0});
+    ++runs_.back().quads;
     batch_.insert(batch_.end(), v, v + 4);
     ++quads_;
 }
 
 void Renderer::flush() {
     if (batch_.empty()) return;
-    if (boundTexture_ != batchTexture_) {
-        glBindTexture(GL_TEXTURE_2D, batchTexture_);
-        boundTexture_ = batchTexture_;
+    uploadBatch();  // everything since the last flush goes up in one piece
+    for (const Run& run : runs_) {
+        if (boundTexture_ != run.texture) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            boundTexture_ = run.texture;
+        }
+        if (!boundBlendValid_ || !(boundBlend_ == run.blend)) {
+            glBlendFunc(run.blend.src, run.blend.dst);
+            boundBlend_ = run.blend;
+            boundBlendValid_ = true;
+        }
+        // The static indices of quad q name vertices 4q..4q+3, so a run starts at its own offset.
+        const size_t firstIndex = size_t(run.firstQuad) * 6;
+        glDrawElements(GL_TRIANGLES, GLsizei(run.quads * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+        ++drawCalls_;
     }
-    if (!boundBlendValid_ || !(boundBlend_ == batchBlend_)) {
-        glBlendFunc(batchBlend_.src, batchBlend_.dst);
-        boundBlend_ = batchBlend_;
-        boundBlendValid_ = true;
-    }
-    // Re-specifying the whole store orphans the previous one, so the driver never waits for
-    // the GPU to finish reading last flush's vertices.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(QuadVertex)), batch_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
     batch_.clear();
+    runs_.clear();
 }
 
 void Renderer::setColorMask(bool r, bool g, bool b, bool a) {

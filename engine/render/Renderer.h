@@ -3,7 +3,9 @@
 // orthographic projection (origin bottom left).
 //
 // Use: init() once a GL context is current; per frame beginFrame(), any number of drawQuad(),
-// endFrame(). Everything that changes GL state (blend, colour mask, target) flushes the batch.
+// endFrame(). Quads are kept in one vertex array until something that changes GL state
+// (colour mask, target, clear) or endFrame() flushes them: one upload, then one draw call per
+// run of quads sharing texture and blend function.
 // It does not own the GL context or the window: hosts make the context current.
 #pragma once
 #include <cstdint>
@@ -61,13 +63,20 @@ private:
     struct Target { uint32_t fbo; int w, h; Size design; };
     void applyTarget(const Target& t);
     void bindState();
+    void uploadBatch();
 
-    uint32_t program_ = 0, vbo_ = 0, ibo_ = 0, whiteTexture_ = 0;
+    uint32_t program_ = 0, ibo_ = 0, whiteTexture_ = 0;
+    // Vertex buffers used in turn, so a flush never writes the one the GPU may still be reading.
+    static constexpr int kVertexBuffers = 3;
+    uint32_t vbos_[kVertexBuffers] = {};
+    size_t vboBytes_[kVertexBuffers] = {};
+    int nextVbo_ = 0;
     int locProjection_ = -1, locTexture_ = -1;
     uint32_t defaultFbo_ = 0;
+    // One run of quads sharing texture and blend: one draw call at flush().
+    struct Run { uint32_t texture; BlendFunc blend; int firstQuad, quads; };
     std::vector<QuadVertex> batch_;
-    uint32_t batchTexture_ = 0;
-    BlendFunc batchBlend_{};
+    std::vector<Run> runs_;
     std::vector<Target> targets_;  // saved targets under the current one
     Target current_{};
     uint32_t boundTexture_ = 0;    // GL state as last set by flush(), to skip repeats

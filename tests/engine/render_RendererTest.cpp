@@ -110,7 +110,7 @@ TEST_F(RendererTest, BatchesWhileTextureAndBlendStayTheSame) {
 
 TEST_F(RendererTest, BatchLongerThanTheIndexBufferIsSplitAndFullyDrawn) {
     Texture* t = Texture::createFromImage(solidImage(2, 2, kRed));
-    constexpr int N = 10000;
+    constexpr int N = 20000;
     begin();
     for (int i = 0; i < N - 1; ++i) draw(t, quad(Rect(0, 0, 8, 8)));
     draw(t, quad(Rect(760, 1016, 8, 8)));  // only the last quad touches the top right pixel

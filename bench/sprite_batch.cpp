@@ -1,0 +1,229 @@
+// Sprite batching: a field of moving, tinted sprites drawn offscreen by our renderer and, in the
+// same run, by SDL2's own SDL_Renderer (GLES2 backend, batching on) on the same Mesa driver.
+// Each frame ends by reading one pixel back, so the GPU's work is in the time too.
+//
+//   bench_sprite_batch [SPRITES] [FRAMES] [SIDE] [ours|sdl]   (defaults 2000, 200, 48 px)
+//
+// Prints ms/frame for both renderers and their ratio, for sprites drawn in runs of one picture
+// (how a scene's layers come out) and with the pictures interleaved (every sprite a new batch).
+#include <SDL2/SDL.h>
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "render/HeadlessGL.h"
+#include "render/Image.h"
+#include "render/Renderer.h"
+#include "render/Texture.h"
+
+namespace {
+
+constexpr int kWinW = 768, kWinH = 1024, kTextures = 4, kSide = 64, kWarmup = 30, kRounds = 3;
+
+struct Sprite {
+    float x, y, vx, vy, size;
+    uint8_t r, g, b, a;
+    int texture;
+};
+
+// A soft disc in one of a few colours, straight alpha, as the art tools write pictures.
+eng::Image makePicture(int index) {
+    static const uint8_t colours[kTextures][3] = {{250, 120, 160}, {120, 200, 250}, {250, 220, 90}, {160, 240, 140}};
+    eng::Image img;
+    img.width = img.height = kSide;
+    img.rgba.resize(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x + 0.5f - kSide / 2.0f, dy = y + 0.5f - kSide / 2.0f;
+            const float d = std::sqrt(dx * dx + dy * dy) / (kSide / 2.0f);
+            uint8_t* p = img.pixel(x, y);
+            p[0] = colours[index][0];
+            p[1] = colours[index][1];
+            p[2] = colours[index][2];
+            p[3] = uint8_t(255 * std::fmin(1.0f, std::fmax(0.0f, (1.0f - d) * 4)));
+        }
+    return img;
+}
+
+std::vector<Sprite> makeField(int n, bool grouped, float side) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(0, 1), vel(-4, 4), size(side / 2, side * 1.5f);
+    std::uniform_int_distribution<int> tint(96, 255);
+    std::vector<Sprite> field(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        Sprite& s = field[size_t(i)];
+        s = {pos(rng) * kWinW, pos(rng) * kWinH, vel(rng), vel(rng), size(rng),
+             uint8_t(tint(rng)), uint8_t(tint(rng)), uint8_t(tint(rng)), uint8_t(tint(rng)),
+             grouped ? i * kTextures / n : i % kTextures};
+    }
+    return field;
+}
+
+void step(Sprite& s) {
+    s.x += s.vx;
+    s.y += s.vy;
+    if (s.x < 0 || s.x > kWinW) s.vx = -s.vx;
+    if (s.y < 0 || s.y > kWinH) s.vy = -s.vy;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double msPerFrame(Clock::time_point start, int frames) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+}
+
+struct Result {
+    double ms = 0;
+    int drawCalls = 0;
+    bool ok = false;
+};
+
+Result runOurs(std::vector<Sprite> field, int frames) {
+    Result res;
+    eng::HeadlessGL gl;
+    if (!gl.create(kWinW, kWinH)) {
+        std::printf("ours: no GL context (%s)\n", gl.error().c_str());
+        return res;
+    }
+    std::vector<eng::Texture*> textures;
+    {
+        eng::Renderer renderer;
+        if (!renderer.init()) return res;
+        for (int i = 0; i < kTextures; ++i) {
+            textures.push_back(eng::Texture::createFromImage(makePicture(i)));
+            textures.back()->retain();
+        }
+        eng::AutoreleasePool::current().drain();
+        const eng::Size design(kWinW, kWinH);
+        Clock::time_point start{};
+        for (int f = 0; f < kWarmup + frames; ++f) {
+            if (f == kWarmup) start = Clock::now();
+            renderer.beginFrame(kWinW, kWinH, design, {0.1f, 0.1f, 0.15f, 1});
+            for (Sprite& s : field) {
+                step(s);
+                const float h = s.size / 2, a = s.a / 255.0f;
+                // Opacity premultiplied into the tint, as the textures are.
+                const uint8_t r = uint8_t(s.r * a), g = uint8_t(s.g * a), b = uint8_t(s.b * a);
+                const eng::QuadVertex v[4] = {{s.x - h, s.y - h, 0, 1, r, g, b, s.a},
+                                              {s.x + h, s.y - h, 1, 1, r, g, b, s.a},
+                                              {s.x - h, s.y + h, 0, 0, r, g, b, s.a},
+                                              {s.x + h, s.y + h, 1, 0, r, g, b, s.a}};
+                renderer.drawQuad(textures[size_t(s.texture)], v, eng::blend::PREMULTIPLIED);
+            }
+            renderer.endFrame();
+            uint8_t px[4];
+            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        }
+        res.ms = msPerFrame(start, frames);
+        res.drawCalls = renderer.drawCallsLastFrame();
+        for (eng::Texture* t : textures) t->release();  // before the renderer and context go
+    }
+    res.ok = true;
+    return res;
+}
+
+Result runSdl(std::vector<Sprite> field, int frames) {
+    Result res;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear, as ours
+    const char* driver = nullptr;
+    for (const char* d : {"offscreen", "dummy"}) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, d);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            driver = d;
+            break;
+        }
+    }
+    if (!driver) {
+        std::printf("SDL: no video driver (%s)\n", SDL_GetError());
+        return res;
+    }
+    SDL_Window* win = SDL_CreateWindow("bench", 0, 0, kWinW, kWinH, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_Renderer* ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info{};
+    if (!ren || SDL_GetRendererInfo(ren, &info) != 0 || std::string(info.name) != "opengles2") {
+        std::printf("SDL: no opengles2 renderer on '%s' (%s)\n", driver, ren ? info.name : SDL_GetError());
+        if (ren) SDL_DestroyRenderer(ren);
+        if (win) SDL_DestroyWindow(win);
+        SDL_Quit();
+        return res;
+    }
+    std::vector<SDL_Texture*> textures;
+    for (int i = 0; i < kTextures; ++i) {
+        eng::Image img = makePicture(i);
+        SDL_Texture* t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+        SDL_UpdateTexture(t, nullptr, img.rgba.data(), kSide * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        textures.push_back(t);
+    }
+    Clock::time_point start{};
+    for (int f = 0; f < kWarmup + frames; ++f) {
+        if (f == kWarmup) start = Clock::now();
+        SDL_SetRenderDrawColor(ren, 25, 25, 38, 255);
+        SDL_RenderClear(ren);
+        for (Sprite& s : field) {
+            step(s);
+            SDL_Texture* t = textures[size_t(s.texture)];
+            SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+            SDL_SetTextureAlphaMod(t, s.a);
+            // SDL's y axis points down; the field is symmetric, so only the direction differs.
+            const SDL_FRect dst{s.x - s.size / 2, kWinH - s.y - s.size / 2, s.size, s.size};
+            SDL_RenderCopyF(ren, t, nullptr, &dst);
+        }
+        uint8_t px[4];
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(ren, &one, SDL_PIXELFORMAT_ABGR8888, px, 4);
+        SDL_RenderPresent(ren);
+    }
+    res.ms = msPerFrame(start, frames);
+    res.ok = true;
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    SDL_Quit();
+    static bool told = false;
+    if (!told) std::printf("SDL video driver: %s, renderer %s\n", driver, info.name);
+    told = true;
+    return res;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    const float side = argc > 3 ? float(std::max(1, std::atoi(argv[3]))) : 48;
+    const std::string only = argc > 4 ? argv[4] : "";  // "ours" or "sdl", for profiling one side
+    std::printf("%d sprites (%.0f px on average) from %d %dx%d pictures, %dx%d offscreen, "
+                "best of %d rounds of %d frames\n",
+                n, side, kTextures, kSide, kSide, kWinW, kWinH, kRounds, frames);
+    int status = 0;
+    for (bool grouped : {true, false}) {
+        const std::vector<Sprite> field = makeField(n, grouped, side);
+        // One after the other: each renderer owns the only current context while it runs.
+        // The machine is shared, so the two take turns for a few rounds and each keeps its best.
+        Result ours{1e9, 0, true}, sdl{1e9, 0, true};
+        for (int round = 0; round < kRounds && ours.ok && sdl.ok; ++round) {
+            const Result o = only != "sdl" ? runOurs(field, frames) : Result{1, 0, true};
+            const Result s = only != "ours" ? runSdl(field, frames) : Result{1, 0, true};
+            ours = {std::min(ours.ms, o.ms), o.drawCalls, o.ok};
+            sdl = {std::min(sdl.ms, s.ms), s.drawCalls, s.ok};
+        }
+        if (!ours.ok || !sdl.ok) {
+            status = 1;
+            continue;
+        }
+        std::printf("%-12s ours %7.3f ms/frame (%d draw calls)   SDL_Renderer %7.3f ms/frame   SDL/ours %.2fx\n",
+                    grouped ? "grouped:" : "interleaved:", ours.ms, ours.drawCalls, sdl.ms, sdl.ms / ours.ms);
+    }
+    return status;
+}
