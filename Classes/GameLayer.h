@@ -26,8 +26,9 @@ public:
     std::string gameClass() const override { return className(); }
     virtual const char* className() const = 0;
 
-protected:
     enum class MusicRule { ResumeIfOn, ResumeOrPause, None };
+
+protected:
 
     // Base layer initialisation, then the analytics screen (none for nullptr), then the back
     // key and touches on and the window size and factors read.

@@ -17,7 +17,8 @@ public:
 
     static Menu* create();
     static Menu* create(std::initializer_list<MenuItem*> items);
-    void addItem(MenuItem* item, int z = 0, int tag = -1) { addChild(item, z, tag); }
+    // Keeps the item's own z-order and tag.
+    void addItem(MenuItem* item) { addChild(item); }
 
     void setEnabled(bool e) { enabled_ = e; }
     bool isEnabled() const { return enabled_; }

@@ -1,0 +1,178 @@
+// Launch: settings keys, language number, the vertical shrink, background and foreground.
+#include <gtest/gtest.h>
+
+#include "AppDelegate.h"
+#include "GameTest.h"
+#include "director/NotificationCenter.h"
+#include "scene/Scene.h"
+
+using testsupport::GameTest;
+
+class LaunchTest : public GameTest {};
+
+TEST_F(LaunchTest, FirstLaunchWritesTheLaunchKeysAndSweepsNothing) {
+    boot();
+    auto* s = settings();
+    EXPECT_EQ(s->getInt("SpineResetData"), 1000);
+    EXPECT_EQ(s->getInt("SpineIndex"), 1);
+    EXPECT_FALSE(s->getBool("IsAppOpenFirsTime_Spine"));
+    EXPECT_FLOAT_EQ(s->getFloat("Scale_Ratio"), 1.0f);
+    EXPECT_FALSE(s->getBool("Ad_Gravity_Bottom"));
+    EXPECT_EQ(s->all().count("SpineDataFlag_"), 0u);
+    EXPECT_EQ(runningClass(), "SplashActivity");
+    EXPECT_EQ(My_ScreenSize, eng::Size(768, 1024));
+    EXPECT_EQ(director()->getAnimationInterval(), 1.0 / 60);
+    EXPECT_FALSE(director()->isDisplayStats());
+    // The tracker is set up before the first scene, and the language is sent as a decimal.
+    auto calls = director()->getHostCalls()->log();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0].method, "setTrackerWithTrackingId");
+    EXPECT_EQ(calls[1].method, "call_multilang");
+    EXPECT_EQ(calls[1].args, std::vector<std::string>{"13"});
+}
+
+TEST_F(LaunchTest, SecondLaunchMakesExactlyOneSweepPassAndTheStoreSurvivesOnDisk) {
+    boot();
+    settings()->setString("1000", "bride_pack");
+    settings()->flush();
+    brindelle_shutdown();
+    eng::logcapture::clear();
+    boot();
+    EXPECT_TRUE(settings()->all().count("SpineDataFlag_bride_pack"));
+    EXPECT_FALSE(settings()->getBool("SpineDataFlag_bride_pack", true));
+    EXPECT_TRUE(logged("bride_pack"));
+    EXPECT_EQ(settings()->all().count("SpineDataFlag_"), 0u);
+}
+
+TEST_F(LaunchTest, SecondLaunchWithTheSweptKeyAbsentClearsTheBareFlag) {
+    boot();
+    brindelle_shutdown();
+    boot();
+    EXPECT_TRUE(settings()->all().count("SpineDataFlag_"));
+    EXPECT_FALSE(settings()->getBool("SpineDataFlag_", true));
+}
+
+TEST(LanguageNumber, TableOfCodes) {
+    const std::pair<const char*, int> cases[] = {
+        {"ad", 0}, {"de", 10}, {"en", 13}, {"hr", 22}, {"lv", 31}, {"th", 49}, {"zh", 54},
+        {"xx", 13}, {"", 13}, {"DE", 13}, {"de_DE", 13},
+    };
+    for (auto& [code, number] : cases) EXPECT_EQ(AppDelegate::languageNumber(code), number) << code;
+}
+
+TEST_F(LaunchTest, DeviceLanguageOrTheStoredChoice) {
+    language = "de";
+    boot();
+    EXPECT_EQ(LanguageID, 10);
+    settings()->setBool("IsLocalAppLanguage", true);
+    settings()->flush();
+    brindelle_shutdown();
+    boot();
+    EXPECT_EQ(LanguageID, 0);  // "MyMultiLanguageID" is absent
+    EXPECT_EQ(director()->getHostCalls()->log()[1].args, std::vector<std::string>{"0"});
+}
+
+TEST_F(LaunchTest, ShrinkRequestNinetySevenAndItsRepeat) {
+    boot();
+    brindelle_native_ScaleMyView("97");
+    EXPECT_FLOAT_EQ(ScalePixels, 98.0f);
+    eng::Scene* scene = director()->getRunningScene();
+    EXPECT_EQ(scene->getAnchorPoint(), eng::Vec2(0.5f, 0.0f));
+    EXPECT_TRUE(logged("Scale :e 98.000000"));
+    EXPECT_TRUE(logged("Scale : 0.990000"));
+    EXPECT_TRUE(logged("97 View Scale"));
+    EXPECT_FLOAT_EQ(settings()->getFloat("Scale_Ratio"), 0.99f);
+    frames(30);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.99f);
+    EXPECT_FLOAT_EQ(scene->getScaleX(), 1.0f);
+    EXPECT_EQ(scene->numberOfRunningActions(), 0);
+    // The same request again while the same scene runs: nothing happens.
+    brindelle_native_ScaleMyView("97");
+    EXPECT_EQ(scene->numberOfRunningActions(), 0);
+    // The bottom of the scene stays on the bottom edge.
+    EXPECT_NEAR(scene->convertToWorldSpace({0, 0}).y, 0, 1e-3);
+    EXPECT_NEAR(scene->convertToWorldSpace({0, 1024}).y, 1013.76, 1e-2);
+}
+
+TEST_F(LaunchTest, ShrinkWithTheBannerAtTheBottomAnchorsAtTheTop) {
+    boot();
+    settings()->setBool("Ad_Gravity_Bottom", true);
+    brindelle_native_ScaleMyView("48");
+    EXPECT_EQ(director()->getRunningScene()->getAnchorPoint(), eng::Vec2(0.5f, 1.0f));
+    frames(30);
+    EXPECT_FLOAT_EQ(director()->getRunningScene()->getScaleY(), 0.50f);
+}
+
+TEST_F(LaunchTest, ShrinkRequestsThatAreNotNumbersOrTooBigAreMended) {
+    boot();
+    eng::Scene* scene = director()->getRunningScene();
+    for (const char* bad : {"", "abc", "-5", " 12"}) {
+        brindelle_native_ScaleMyView(bad);
+        frames(30);
+        EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f) << bad;
+    }
+    EXPECT_FLOAT_EQ(ScalePixels, 100.0f);
+    brindelle_native_ScaleMyView("250");
+    frames(30);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 1.0f);  // never larger than the window
+    brindelle_native_ScaleMyView("12abc");      // leading digits count
+    frames(30);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.14f);
+}
+
+TEST_F(LaunchTest, BackgroundAndForegroundTouchOnlyTheMusicAndTheFrameLoop) {
+    boot();
+    director()->getAudio()->playBackgroundMusic("bgsound.mp3", true);
+    const unsigned effect = director()->getAudio()->playEffect("particleSound.mp3");
+    ASSERT_GT(effect, 0u);
+    const size_t before = audioCalls().size();
+    brindelle_enter_background();
+    EXPECT_FALSE(director()->isAnimating());
+    const uint64_t frame = director()->frameCount();
+    frames(10);
+    EXPECT_EQ(director()->frameCount(), frame);
+    brindelle_enter_foreground();
+    EXPECT_TRUE(director()->isAnimating());
+    auto calls = audioCalls();
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + long(before), calls.end()),
+              (std::vector<std::string>{"pauseMusic", "resumeMusic"}));
+}
+
+TEST_F(LaunchTest, ForegroundKeepsMusicThePlayerPausedPaused) {
+    boot();
+    director()->getAudio()->playBackgroundMusic("bgsound.mp3", true);
+    director()->getAudio()->pauseBackgroundMusic();
+    brindelle_enter_background();
+    brindelle_enter_foreground();
+    EXPECT_NE(audioCalls().back(), "resumeMusic");
+    EXPECT_FALSE(director()->getAudio()->isBackgroundMusicPlaying());
+}
+
+TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
+    boot();
+    const std::string before = brindelle_debug_state_json();
+    brindelle_surface_ready(768, 1024);
+    const auto& posted = director()->getNotificationCenter()->posted();
+    EXPECT_EQ(posted, std::vector<std::string>{"event_come_to_foreground"});
+    EXPECT_EQ(runningClass(), "SplashActivity");
+    frames(1);
+    eng::Image shot = testsupport::sharedGL().readPixels();
+    const uint8_t* p = shot.pixel(384, 200);
+    EXPECT_GT(int(p[0]) + p[1] + p[2], 60) << "the splash still draws after the context came back";
+}
+
+TEST_F(LaunchTest, StrangeHostInputIsHarmless) {
+    boot();
+    brindelle_surface_resized(-1, 0);
+    brindelle_touches_begin(0, nullptr, nullptr, nullptr);
+    brindelle_touches_end(3, nullptr, nullptr, nullptr);
+    brindelle_frame(-5);
+    brindelle_frame(1e9);
+    EXPECT_EQ(brindelle_open_scene("NoSuchScene"), 0);
+    EXPECT_EQ(brindelle_open_scene(nullptr), 0);
+    brindelle_native_ScaleMyView(nullptr);
+    brindelle_native_saveShareCallback();
+    EXPECT_TRUE(logged("Sharing Done"));
+    frames(2);
+    EXPECT_EQ(runningClass(), "SplashActivity");
+}

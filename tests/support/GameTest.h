@@ -1,0 +1,162 @@
+// Boots the whole game through its entry interface on the shared offscreen GL context, with a
+// host that answers every method by recording it (or withholds some), and a fresh writable
+// folder per test. Touches are given in design points.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "Pictures.h"
+#include "SharedState.h"
+#include "audio/AudioEngine.h"
+#include "brindelle.h"
+#include "director/Director.h"
+#include "platform/HostCalls.h"
+#include "platform/SettingsStore.h"
+
+namespace testsupport {
+
+struct HostMethodKey { const char* role; const char* method; const char* signature; };
+inline const std::vector<HostMethodKey>& allHostMethods() {
+    static const std::vector<HostMethodKey> methods = {
+        {"host activity", "showMore", "()Ljava/lang/Object;"},
+        {"host activity", "hideMore", "()Ljava/lang/Object;"},
+        {"host activity", "mainScreenTrue", "()Ljava/lang/Object;"},
+        {"host activity", "mainScreenFalse", "()Ljava/lang/Object;"},
+        {"host activity", "getInstance", "()Ljava/lang/Object;"},
+        {"host activity", "call_multilang", "(Ljava/lang/String;)V"},
+        {"host engine activity", "showInterstitialAd", "()V"},
+        {"host bridge class", "SaveImageAndroidJNI", "(Ljava/lang/String;)V"},
+        {"host analytics class", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
+        {"host analytics class", "sendScreen", "(Ljava/lang/String;)V"},
+    };
+    return methods;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    std::string writable;
+    std::set<std::string> withheld;  // host methods this host lacks
+    std::string language = "en";
+    // Set in a test before boot() to see what the host saw at the moment of a call.
+    std::function<void(const std::string& method)> onHostCall;
+
+    void SetUp() override {
+        eng::logcapture::clear();
+        ASSERT_TRUE(sharedGL().valid()) << sharedGL().error();
+        writable = tempDir("game");
+        resetSharedStateToStart();
+    }
+    void TearDown() override { brindelle_shutdown(); }
+
+    // Launches the game: the splash scene is running after this.
+    void boot(int w = 768, int h = 1024) {
+        sharedGL().resize(w, h);
+        width = w;
+        height = h;
+        brindelle_library_load(nullptr);
+        brindelle_set_asset_dir(BRINDELLE_ASSET_DIR);
+        brindelle_set_writable_dir(writable.c_str());
+        brindelle_set_device_language(language.c_str());
+        for (const auto& m : allHostMethods()) {
+            if (withheld.count(m.method)) continue;
+            eng::Director::getInstance()->getHostCalls()->registerMethod(
+                m.role, m.method, m.signature, [this, name = std::string(m.method)](const std::vector<std::string>&) {
+                    if (onHostCall) onHostCall(name);
+                });
+        }
+        brindelle_surface_ready(w, h);
+        frames(1);
+    }
+    // Opens a scene by class name and runs one frame so it is the running scene.
+    void open(const char* className) {
+        ASSERT_TRUE(brindelle_open_scene(className)) << className;
+        frames(1);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) brindelle_frame(1.0 / 60.0);
+    }
+    void seconds(double s) { frames(int(s * 60 + 0.5)); }
+
+    void touch(int phase, int id, float x, float y) {
+        const int ids[1] = {id};
+        const float xs[1] = {x * float(width) / 768.0f}, ys[1] = {(1024.0f - y) * float(height) / 1024.0f};
+        if (phase == 0) brindelle_touches_begin(1, ids, xs, ys);
+        else if (phase == 1) brindelle_touches_move(1, ids, xs, ys);
+        else brindelle_touches_end(1, ids, xs, ys);
+    }
+    void tap(float x, float y) {
+        touch(0, 0, x, y);
+        touch(2, 0, x, y);
+        frames(1);
+    }
+    void drag(float x1, float y1, float x2, float y2, int steps = 10) {
+        touch(0, 0, x1, y1);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = float(i) / float(steps);
+            touch(1, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+            frames(1);
+        }
+        touch(2, 0, x2, y2);
+        frames(1);
+    }
+
+    // ---- what the game did -----------------------------------------------------------------
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::SettingsStore* settings() { return director()->getSettings(); }
+    static std::vector<std::string> hostMethods() {
+        std::vector<std::string> names;
+        for (auto& c : director()->getHostCalls()->log()) names.push_back(c.method);
+        return names;
+    }
+    static std::vector<std::string> audioCalls() {
+        auto* rec = dynamic_cast<eng::RecordingAudioBackend*>(&director()->getAudio()->backend());
+        return rec ? rec->calls() : std::vector<std::string>{};
+    }
+    static bool logged(const std::string& line) { return eng::logcapture::contains(line); }
+    static std::string runningClass() {
+        eng::Scene* s = director()->getRunningScene();
+        if (!s || s->getChildren().empty()) return "";
+        return s->getChildren().front()->gameClass();
+    }
+    static eng::Node* runningLayer() {
+        eng::Scene* s = director()->getRunningScene();
+        return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
+    }
+    // The first node (depth first) that shows the picture.
+    static eng::Node* findPicture(eng::Node* root, const std::string& picture) {
+        if (!root) return nullptr;
+        if (root->pictureFile() == picture) return root;
+        for (eng::Node* c : root->getChildren())
+            if (eng::Node* f = findPicture(c, picture)) return f;
+        return nullptr;
+    }
+    static eng::Node* findPicture(const std::string& picture) {
+        return findPicture(director()->getRunningScene(), picture);
+    }
+
+    // Centre of a node's box in design points.
+    static eng::Vec2 centreOf(eng::Node* n) {
+        if (!n) {
+            ADD_FAILURE() << "no such node";
+            return {-1, -1};
+        }
+        const eng::Size cs = n->getContentSize();
+        const eng::Rect box = n->nodeToWorldTransform().applyRect(eng::Rect(0, 0, cs.width, cs.height));
+        return {box.midX(), box.midY()};
+    }
+    void tapNode(eng::Node* n) {
+        ASSERT_NE(n, nullptr);
+        const eng::Vec2 c = centreOf(n);
+        tap(c.x, c.y);
+    }
+
+    int width = 768, height = 1024;
+};
+
+}  // namespace testsupport
