@@ -1,15 +1,17 @@
 // art_gen: draws every registered picture into the asset folder and writes the manifest.
 //
-//   art_gen [OUTDIR] [--only PATTERN] [-j N]
+//   art_gen [OUTDIR] [--only PATTERN]... [-j N]
 //   art_gen --preview OUT.png NAME[@X,Y[,SCALE]] ...
 //
 // Pictures are drawn in parallel (one cairo surface per picture, no shared state), sorted by
-// name so the manifest and the log are stable. --only redraws the pictures whose names match a
-// shell pattern and leaves the manifest alone. --preview stacks the named pictures on one
+// name so the manifest and the log are stable. --only (repeatable) redraws the files whose names
+// match one of the shell patterns and leaves the manifest alone. -j defaults to the CPUs this
+// process may run on. --preview stacks the named pictures on one
 // 768 x 1024 screen at their design placement (centre anchor, design origin bottom left; no
 // @X,Y means the window centre) so layers can be checked against each other.
 #include <cairo.h>
 #include <fnmatch.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,7 +34,7 @@ namespace {
 
 struct Options {
     std::string outDir = "assets";
-    std::string only;
+    std::vector<std::string> only;
     unsigned jobs = 0;
     std::string previewOut;
     std::vector<std::string> previewItems;
@@ -42,7 +44,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--only" && i + 1 < argc) {
-            o.only = argv[++i];
+            o.only.push_back(argv[++i]);
         } else if (a == "-j" && i + 1 < argc) {
             o.jobs = static_cast<unsigned>(std::atoi(argv[++i]));
         } else if (a == "--preview" && i + 1 < argc) {
@@ -59,6 +61,19 @@ bool parseArgs(int argc, char** argv, Options& o) {
 }
 
 // Sorts the registry by name and refuses duplicates (each one named, with both groups).
+bool selected(const Options& o, const std::string& name) {
+    if (o.only.empty()) return true;
+    for (const std::string& p : o.only)
+        if (fnmatch(p.c_str(), name.c_str(), 0) == 0) return true;
+    return false;
+}
+
+unsigned usableCpus() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 bool sortAndCheck(art::AssetList& list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const art::Asset& a, const art::Asset& b) { return a.name < b.name; });
@@ -102,9 +117,9 @@ cairo_surface_t* render(const art::Asset& a, std::string& error) {
 bool drawAll(const art::AssetList& list, const Options& o) {
     std::vector<const art::Asset*> todo;
     for (const art::Asset& a : list)
-        if (o.only.empty() || fnmatch(o.only.c_str(), a.name.c_str(), 0) == 0) todo.push_back(&a);
+        if (selected(o, a.name)) todo.push_back(&a);
 
-    unsigned n = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
+    unsigned n = o.jobs ? o.jobs : usableCpus();
     n = std::min<unsigned>(n, std::max<size_t>(1, todo.size()));
     std::atomic<size_t> next{0};
     std::atomic<bool> ok{true};
@@ -151,7 +166,7 @@ bool writeDataFiles(const Options& o) {
             ok = false;
             continue;
         }
-        if (!o.only.empty() && fnmatch(o.only.c_str(), d.name.c_str(), 0) != 0) continue;
+        if (!selected(o, d.name)) continue;
         std::ofstream f(fs::path(o.outDir) / d.name, std::ios::binary);
         f << d.make();
         if (!f) {

@@ -1,0 +1,248 @@
+// The generated art pack: every manifest entry is a real PNG of its listed size, nothing the
+// game loads by name is missing, numbered families have no gaps, the empty jewellery pictures
+// are empty, and the generator gives the same bytes on every run.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "render/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = BRINDELLE_ASSET_DIR;
+
+struct Entry {
+    std::string name;
+    int width = 0, height = 0;
+    std::string group;
+};
+
+std::vector<Entry> readManifest() {
+    std::vector<Entry> out;
+    std::ifstream f(kAssets / "manifest.tsv");
+    std::string line;
+    while (std::getline(f, line)) {
+        std::istringstream s(line);
+        Entry e;
+        std::string w, h;
+        std::getline(s, e.name, '\t');
+        std::getline(s, w, '\t');
+        std::getline(s, h, '\t');
+        std::getline(s, e.group);
+        e.width = std::atoi(w.c_str());
+        e.height = std::atoi(h.c_str());
+        out.push_back(e);
+    }
+    return out;
+}
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+uint32_t be32(const std::string& b, size_t at) {
+    return uint32_t((unsigned char)b[at]) << 24 | uint32_t((unsigned char)b[at + 1]) << 16 |
+           uint32_t((unsigned char)b[at + 2]) << 8 | uint32_t((unsigned char)b[at + 3]);
+}
+
+// The PNG's signature, its IHDR size and a closing IEND chunk (a cut-off file has none).
+std::string pngProblem(const std::string& b, int width, int height) {
+    static const std::string sig("\x89PNG\r\n\x1a\n", 8);
+    if (b.size() < 8 + 25 + 12 || b.compare(0, 8, sig) != 0) return "not a PNG";
+    if (b.compare(12, 4, "IHDR") != 0) return "no IHDR first";
+    int w = int(be32(b, 16)), h = int(be32(b, 20));
+    if (w != width || h != height)
+        return "is " + std::to_string(w) + "x" + std::to_string(h) + ", manifest says " +
+               std::to_string(width) + "x" + std::to_string(height);
+    if (b.compare(b.size() - 8, 4, "IEND") != 0) return "truncated (no IEND)";
+    return "";
+}
+
+class ArtManifest : public testing::Test {
+protected:
+    void SetUp() override {
+        entries = readManifest();
+        for (const Entry& e : entries) names.insert(e.name);
+    }
+    std::vector<Entry> entries;
+    std::set<std::string> names;
+};
+
+TEST_F(ArtManifest, IsNotEmptyAndHasNoDuplicates) {
+    ASSERT_GT(entries.size(), 0u) << "no manifest at " << kAssets;
+    std::map<std::string, int> seen;
+    for (const Entry& e : entries) EXPECT_EQ(++seen[e.name], 1) << e.name << " listed twice";
+    for (const Entry& e : entries) EXPECT_FALSE(e.group.empty()) << e.name << " has no group";
+}
+
+TEST_F(ArtManifest, EveryEntryIsAValidPngOfItsListedSize) {
+    ASSERT_GT(entries.size(), 0u);
+    for (const Entry& e : entries) {
+        std::string bytes = readBytes(kAssets / e.name);
+        if (bytes.empty()) {
+            ADD_FAILURE() << e.name << " is missing";
+            continue;
+        }
+        std::string why = pngProblem(bytes, e.width, e.height);
+        EXPECT_EQ(why, "") << e.name;
+    }
+}
+
+TEST_F(ArtManifest, PicturesDecodeToTheirSize) {
+    // A full decode of one picture of each group catches a broken encoder that headers miss.
+    std::set<std::string> groups;
+    for (const Entry& e : entries) {
+        if (!groups.insert(e.group).second) continue;
+        std::string why;
+        eng::Image img = eng::Image::load((kAssets / e.name).string(), &why);
+        EXPECT_EQ(img.width, e.width) << e.name << ": " << why;
+        EXPECT_EQ(img.height, e.height) << e.name;
+    }
+}
+
+TEST_F(ArtManifest, OtherFilesTheGameLoadsExist) {
+    const char* files[] = {
+        "new_bathshower_particle.plist", "shower1.plist", "steam (4).plist", "clean.plist",
+        "PhaseCompleteParticle.plist", "dreesup_particle.plist",
+        "bgsound.mp3", "Other button.mp3", "Button.m4a", "particleSound.mp3",
+        "Marker Felt.ttf",
+    };
+    for (const char* f : files) {
+        std::error_code ec;
+        EXPECT_GT(fs::file_size(kAssets / f, ec), 0u) << f << " is missing or empty";
+    }
+}
+
+TEST_F(ArtManifest, ParticleFilesNameTexturesThatExist) {
+    const char* files[] = {"new_bathshower_particle.plist", "shower1.plist", "steam (4).plist",
+                           "clean.plist", "PhaseCompleteParticle.plist", "dreesup_particle.plist"};
+    std::regex tex("<key>textureFileName</key>\\s*<string>([^<]*)</string>");
+    for (const char* f : files) {
+        std::string x = readBytes(kAssets / f);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(x, m, tex)) << f << " names no texture";
+        EXPECT_TRUE(names.count(m[1].str())) << f << " names " << m[1].str();
+        EXPECT_NE(x.find("<key>maxParticles</key>"), std::string::npos) << f;
+        EXPECT_NE(x.find("</plist>"), std::string::npos) << f;
+    }
+}
+
+TEST_F(ArtManifest, NumberedFamiliesHaveNoGaps) {
+    struct Family {
+        const char* pattern;
+        int first, last;
+    };
+    static const Family families[] = {
+        {"wedding_side_dress_ipad (%d).png", 1, 25},
+        {"wedding_full_dress_ipad (%d).png", 1, 25},
+        {"hairspa_color%d.png", 1, 23},
+        {"scissor%d_ipad.png", 1, 5},
+        {"Main_Brush_%d.png", 1, 12},
+        {"Mainpanel_%d_paint.png", 1, 5},
+        {"Category1_Clip_Art_%d.png", 1, 10},
+        {"Category2_Clip_Art_%d.png", 1, 10},
+        {"tap_water_ani%d_ipad.png", 1, 6},
+        {"water_wave_ipad (%d).png", 1, 11},
+        {"wedding_side_hair_ipad (%d).png", 1, 26},
+        {"makeup_hair_ipad (%d).png", 1, 26},
+        {"wedding_full_hair%d_ipad.png", 1, 26},
+        {"crown_ipad (%d).png", 0, 18},
+        {"wedding_half_crown%d_ipad.png", 0, 18},
+        {"wedding_full_crown_ipad (%d).png", 0, 18},
+        {"wedding_side_earring_ipad (%d).png", 0, 21},
+        {"wedding_half_earring_ipad (%d).png", 0, 21},
+        {"wedding_full_earring_ipad (%d).png", 0, 21},
+        {"wedding_side_nacklaces_ipad (%d).png", 0, 21},
+        {"wedding_half_nacklaces_ipad (%d).png", 0, 21},
+        {"wedding_full_nacklaces%d_ipad.png", 0, 21},
+        {"wedding_side_shoes_ipad (%d).png", 1, 22},
+        {"wedding_full_shoes_ipad (%d).png", 1, 22},
+        {"wedding_side_veil_ipad (%d).png", 0, 13},
+        {"wedding_full_veil_ipad (%d).png", 0, 13},
+        {"wedding_side_flower_ipad (%d).png", 0, 22},
+        {"wedding_full_flwr_ipad (%d).png", 0, 22},
+        {"wedding_side_bracelate_ipad (%d).png", 0, 30},
+        {"bracelate_ipad (%d).png", 0, 30},
+    };
+    for (const Family& f : families)
+        for (int i = f.first; i <= f.last; ++i) {
+            char name[128];
+            std::snprintf(name, sizeof name, f.pattern, i);
+            EXPECT_TRUE(names.count(name)) << name << " missing from " << f.pattern << " "
+                                           << f.first << ".." << f.last;
+        }
+}
+
+TEST_F(ArtManifest, FixedNamesOfTheShellAndSelectionScreensExist) {
+    const char* fixed[] = {
+        "splash_pellorin_portarit.png", "play_portrait.png", "mainbg.png", "play.png",
+        "defaultbtn.png", "innersoundon.png", "innersoundoff.png", "btn_Share.png",
+        "Setting_5_1.png", "menu.png", "level_next.png", "characterselectionbg.png",
+        "charselctionshelf.png", "character1.png", "character2.png", "character3.png",
+        "stella.png", "character1nameruby.png", "chmargaret.png", "next.png", "pre.png",
+        "home.png", "soundon.png", "soundof.png", "changepanel.png", "Icon.png", "Icon-72.png",
+    };
+    for (const char* n : fixed) EXPECT_TRUE(names.count(n)) << n;
+    for (int b = 1; b <= 3; ++b)
+        for (const char* card : {"bath", "makeover", "hairspa", "makeup", "dressup"})
+            EXPECT_TRUE(names.count(card + std::to_string(b) + ".png")) << card << b;
+}
+
+bool fullyTransparent(const std::string& file, std::string* why) {
+    eng::Image img = eng::Image::load((kAssets / file).string(), why);
+    if (img.empty()) return false;
+    for (size_t i = 3; i < img.rgba.size(); i += 4)
+        if (img.rgba[i] != 0) return false;
+    return true;
+}
+
+TEST_F(ArtManifest, EmptyJewelleryAndDropZonesAreFullyTransparent) {
+    const char* empty[] = {
+        "wedding_half_crown0_ipad.png", "wedding_full_crown_ipad (0).png",
+        "wedding_half_earring_ipad (0).png", "wedding_full_earring_ipad (0).png",
+        "wedding_half_nacklaces_ipad (0).png", "wedding_full_nacklaces0_ipad.png",
+        "Icon.png", "Icon-72.png",
+    };
+    for (const char* n : empty) {
+        std::string why;
+        EXPECT_TRUE(fullyTransparent(n, &why)) << n << " " << why;
+    }
+    std::string why;
+    EXPECT_FALSE(fullyTransparent("wedding_half_crown1_ipad.png", &why)) << "crown 1 is empty " << why;
+}
+
+TEST(ArtGenerator, TwoRunsWriteIdenticalBytes) {
+    const fs::path gen = fs::path(BRINDELLE_BINARY_DIR) / "art" / "art_gen";
+    if (!fs::exists(gen)) GTEST_SKIP() << "no generator at " << gen;
+    fs::path base = fs::temp_directory_path() / ("art_determinism_" + std::to_string(::getpid()));
+    fs::path a = base / "a", b = base / "b";
+    // A plist with an embedded, gzipped texture, a bride and a name in the script font.
+    for (const fs::path& d : {a, b}) {
+        std::string cmd = "\"" + gen.string() + "\" \"" + d.string() + "\" --only 'steam*' --only 'character1.png' --only 'stella.png' -j 2 >/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    size_t compared = 0;
+    for (const auto& f : fs::directory_iterator(a)) {
+        fs::path other = b / f.path().filename();
+        EXPECT_EQ(readBytes(f.path()), readBytes(other)) << f.path().filename();
+        ++compared;
+    }
+    EXPECT_GE(compared, 3u);
+    fs::remove_all(base);
+}
+
+}  // namespace
