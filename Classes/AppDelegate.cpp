@@ -8,6 +8,7 @@
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "demoClass.h"
+#include "director/NotificationCenter.h"
 #include "director/Director.h"
 #include "platform/SettingsStore.h"
 
@@ -85,6 +86,8 @@ void AppDelegate::writeLaunchKeys() {
 
 void AppDelegate::applicationDidEnterBackground() {
     Director* d = Director::getInstance();
+    // Render textures copy their pixels now, in case the GL context does not survive.
+    d->getNotificationCenter()->post("event_come_to_background");
     d->stopAnimation();
     musicWasPlaying_ = d->getAudio()->isBackgroundMusicPlaying();
     d->getAudio()->pauseBackgroundMusic();

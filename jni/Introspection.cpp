@@ -173,6 +173,27 @@ void findIn(Node* n, const Affine& parentWorld, const std::string& picture, Rect
 }
 }  // namespace
 
+bool check(const std::string& what, const std::string& value) {
+    Director* d = Director::getInstance();
+    if (what == "scene") {
+        Scene* scene = d->getRunningScene();
+        return scene && !scene->getChildren().empty() && scene->getChildren().front()->gameClass() == value;
+    }
+    if (what == "logged") return logcapture::contains(value);
+    if (what == "host") {
+        for (auto& c : d->getHostCalls()->log())
+            if (c.method == value) return true;
+        return false;
+    }
+    if (what == "audio") {
+        auto* rec = dynamic_cast<RecordingAudioBackend*>(&d->getAudio()->backend());
+        if (!rec) return false;
+        for (auto& line : rec->calls())
+            if (line == value) return true;
+    }
+    return false;
+}
+
 bool findPicture(const std::string& picture, float& x, float& y) {
     Director* d = Director::getInstance();
     Scene* scene = d->getRunningScene();

@@ -154,6 +154,11 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
     return 1;
 }
 
+int brindelle_debug_check(const char* what, const char* value) {
+    if (!what || !value) return 0;
+    return introspection::check(what, value) ? 1 : 0;
+}
+
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds) {
     if (update_seconds) *update_seconds = director()->lastUpdateSeconds();
     if (render_seconds) *render_seconds = director()->lastRenderSeconds();

@@ -68,6 +68,12 @@ const char* brindelle_debug_state_json(void);
 /* Centre, in design points, of the topmost drawn node that shows `picture` and lies at least
  * partly in the window; 0 if there is none. */
 int brindelle_debug_find_picture(const char* picture, float* x, float* y);
+/* Checks for scripts and tools; 1 when true:
+ *   "scene"  value = the game class of the running scene's layer
+ *   "logged" value = an exact line of the engine log since launch
+ *   "host"   value = a host method the game has called
+ *   "audio"  value = an exact line of the recorded audio calls */
+int brindelle_debug_check(const char* what, const char* value);
 /* Seconds the last frame spent updating (timers, actions) and drawing. */
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds);
 

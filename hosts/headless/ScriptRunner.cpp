@@ -176,6 +176,15 @@ bool ScriptRunner::command(const std::vector<std::string>& w, std::string& error
     } else if (c == "scene" && n == 2) {
         if (!brindelle_open_scene(w[1].c_str())) { error = "no scene " + w[1]; return false; }
         frames(1);
+    } else if (c == "expect" && n == 3) {
+        bool ok = false;
+        float x = 0, y = 0;
+        if (w[1] == "picture") ok = brindelle_debug_find_picture(w[2].c_str(), &x, &y);
+        else if (w[1] == "nopicture") ok = !brindelle_debug_find_picture(w[2].c_str(), &x, &y);
+        else if (w[1] == "scene" || w[1] == "logged" || w[1] == "host" || w[1] == "audio")
+            ok = brindelle_debug_check(w[1].c_str(), w[2].c_str());
+        else { error = "expect what? (scene, logged, host, audio, picture, nopicture)"; return false; }
+        if (!ok) { error = "expectation failed: " + w[1] + " " + w[2]; failedExpectation_ = true; return false; }
     } else if (c == "shot" && n == 2) {
         if (!saveShot_(outPath(w[1]))) { error = "cannot save " + outPath(w[1]); return false; }
     } else if (c == "dump" && n == 2) {
@@ -201,7 +210,7 @@ int ScriptRunner::run(std::istream& script) {
         std::string error;
         if (!command(words, error)) {
             fprintf(stderr, "script line %d: %s\n", number, error.c_str());
-            return 2;
+            return failedExpectation_ ? 3 : 2;
         }
     }
     return 0;

@@ -17,7 +17,8 @@ public:
     ScriptRunner(const HeadlessOptions& options, std::function<bool(const std::string&)> saveShot)
         : opt_(options), saveShot_(std::move(saveShot)) {}
 
-    // Returns the exit code: 0 done, 2 a bad line (reported with its number on stderr).
+    // Returns the exit code: 0 done, 2 a bad line, 3 a failed expectation (both reported with
+    // the line number on stderr).
     int run(std::istream& script);
     void frames(int n);
     void printStats() const;
@@ -32,4 +33,5 @@ private:
     HeadlessOptions opt_;
     std::function<bool(const std::string&)> saveShot_;
     std::vector<double> updateTimes_, renderTimes_;
+    bool failedExpectation_ = false;
 };

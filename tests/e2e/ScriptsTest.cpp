@@ -1,0 +1,88 @@
+// Runs every headless-host script in tests/e2e through the real headless host: each must run
+// to its end (its own "expect" lines hold) and every screenshot it takes must show something.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Pictures.h"
+#include "render/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> scripts() {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(fs::path(BRINDELLE_SOURCE_DIR) / "tests/e2e"))
+        if (e.path().extension() == ".txt") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int runHeadless(const std::string& args) {
+    const std::string cmd = std::string(BRINDELLE_BINARY_DIR) + "/brindelle_headless " + args + " > /dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A blank capture is one colour all over (a black frame, an empty target).
+bool showsSomething(const eng::Image& img) {
+    if (img.empty()) return false;
+    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    for (size_t i = 0; i < img.rgba.size(); i += 4 * 97)
+        for (int c = 0; c < 3; ++c) {
+            lo[c] = std::min<int>(lo[c], img.rgba[i + size_t(c)]);
+            hi[c] = std::max<int>(hi[c], img.rgba[i + size_t(c)]);
+        }
+    return hi[0] - lo[0] > 40 || hi[1] - lo[1] > 40 || hi[2] - lo[2] > 40;
+}
+
+}  // namespace
+
+class HeadlessScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HeadlessScript, RunsToTheEndAndItsShotsShowTheGame) {
+    const std::string out = testsupport::tempDir("e2e-" + GetParam());
+    const std::string script = std::string(BRINDELLE_SOURCE_DIR) + "/tests/e2e/" + GetParam() + ".txt";
+    ASSERT_EQ(runHeadless("--shots " + out + " --writable " + out + "/data '" + script + "'"), 0)
+        << "run it by hand: ./run headless --shots /tmp/x " << script;
+    int shots = 0;
+    for (auto& e : fs::directory_iterator(out)) {
+        if (e.path().extension() != ".png") continue;
+        ++shots;
+        EXPECT_TRUE(showsSomething(eng::Image::load(e.path().string()))) << e.path();
+    }
+    EXPECT_GT(shots, 0) << "a tour that takes no screenshot shows nobody anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HeadlessScript, ::testing::ValuesIn(scripts()),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
+    const std::string dir = testsupport::tempDir("e2e-bad");
+    struct Case { const char* script; int code; };
+    const Case cases[] = {
+        {"wait 0.1\nfly 3 4\n", 2},
+        {"tap 10\n", 2},
+        {"down 12 5 5\n", 2},
+        {"tapnode no_such_picture.png\n", 2},
+        {"expect scene NoSuchScene\n", 3},
+        {"wait 0.2\nexpect scene SplashActivity\nexpect host hideMore\n", 0},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir + "/script.txt";
+        std::ofstream(path) << c.script;
+        EXPECT_EQ(runHeadless("--writable " + dir + "/data " + path), c.code) << c.script;
+    }
+    EXPECT_EQ(runHeadless("--size 12 " + dir + "/script.txt"), 2);
+}
