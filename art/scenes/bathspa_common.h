@@ -62,8 +62,9 @@ inline FaceFrame bathFrame() { return {kBathCx, Y(kBathCy), kBathU}; }
 
 // ---- the spa framing: the face close-up ------------------------------------------------------
 constexpr double kSpaCx = 375, kSpaCy = 471, kSpaU = 2.05;
-constexpr double kSpaEyeLx = 257, kSpaEyeRx = 487, kSpaEyeY = 522, kSpaEyeSize = 128;
-constexpr double kSpaBrowLx = 278, kSpaBrowRx = 476, kSpaBrowY = 600, kSpaBrowSize = 128;
+constexpr double kSpaEyeLx = 258, kSpaEyeRx = 488, kSpaEyeY = 522, kSpaEyeSize = 116;
+constexpr double kSpaBrowLx = 281, kSpaBrowRx = 476, kSpaBrowY = 600, kSpaBrowSize = 122;
+constexpr double kSpaEyeTilt = 4;
 constexpr double kSpaLipsX = 375, kSpaLipsY = 319, kSpaLipsSize = 138;
 constexpr double kSpaNoseY = 410;
 inline FaceFrame spaFrame() { return {kSpaCx, Y(kSpaCy), kSpaU}; }
