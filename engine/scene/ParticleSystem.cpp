@@ -1,0 +1,368 @@
+#include "scene/ParticleSystem.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "director/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/PropertyList.h"
+#include "render/Image.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kDegToRad = float(M_PI) / 180.0f;
+// A stalled frame must not release a whole second's worth of particles in one place.
+constexpr int kMaxEmitsPerStep = 512;
+
+std::string base64Decode(const std::string& in) {
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+' || c == '-') return 62;
+        if (c == '/' || c == '_') return 63;
+        return -1;
+    };
+    std::string out;
+    out.reserve(in.size() * 3 / 4);
+    unsigned acc = 0;
+    int bits = 0;
+    for (char c : in) {
+        if (c == '=') break;
+        const int v = value(c);
+        if (v < 0) continue;  // line breaks and tabs in the XML text
+        acc = (acc << 6) | unsigned(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(char((acc >> bits) & 0xff));
+        }
+    }
+    return out;
+}
+
+// gzip or zlib data inflated; anything else is returned as it is (raw PNG bytes).
+std::string inflateIfPacked(const std::string& in) {
+    const auto* b = reinterpret_cast<const unsigned char*>(in.data());
+    const bool gzip = in.size() > 2 && b[0] == 0x1f && b[1] == 0x8b;
+    const bool zlib = in.size() > 2 && (b[0] & 0x0f) == 8 && ((unsigned(b[0]) << 8 | b[1]) % 31) == 0;
+    if (!gzip && !zlib) return in;
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) return {};  // +32: detect gzip or zlib header
+    zs.next_in = const_cast<Bytef*>(b);
+    zs.avail_in = uInt(in.size());
+    std::string out;
+    char buf[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        out.append(buf, sizeof buf - zs.avail_out);
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;  // truncated
+    }
+    inflateEnd(&zs);
+    return rc == Z_STREAM_END ? out : std::string();
+}
+
+float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+uint8_t byte(float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); }
+
+std::string dirOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() { scheduleUpdate(); }
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* ps = autoreleased(new ParticleSystem());
+    ps->file_ = plistFile;
+    const std::string path = Director::getInstance()->getFileUtils()->fullPathFor(plistFile);
+    if (path.empty()) log("ParticleSystem: '%s' not found", plistFile.c_str());
+    else ps->loaded_ = ps->load(path);
+    ps->active_ = ps->loaded_;
+    return ps;
+}
+
+// ---- loading ------------------------------------------------------------------------------
+
+bool ParticleSystem::load(const std::string& path) {
+    PropertyList plist;
+    std::string why;
+    if (!plist.load(path, &why)) {
+        log("ParticleSystem: '%s' is not a particle file (%s)", file_.c_str(), why.c_str());
+        return false;
+    }
+    if (!plist.has("maxParticles")) {
+        log("ParticleSystem: '%s' has no maxParticles", file_.c_str());
+        return false;
+    }
+    readSettings(plist);
+    loadTexture(plist, dirOf(path));
+    return true;
+}
+
+void ParticleSystem::readSettings(const PropertyList& p) {
+    total_ = std::clamp(int(p.number("maxParticles")), 0, 100000);
+    duration_ = p.number("duration", kEndless);
+    if (duration_ < 0) duration_ = kEndless;
+    mode_ = int(p.number("emitterType")) == 1 ? Mode::Radius : Mode::Gravity;
+    relative_ = int(p.number("positionType")) != 0;
+    angle_ = p.number("angle");
+    angleVar_ = p.number("angleVariance");
+    life_ = std::max(0.0f, p.number("particleLifespan"));
+    lifeVar_ = p.number("particleLifespanVariance");
+    emissionRate_ = life_ > 0 ? float(total_) / life_ : 0;
+    setPosition(p.number("sourcePositionx"), p.number("sourcePositiony"));
+    posVar_ = {p.number("sourcePositionVariancex"), p.number("sourcePositionVariancey")};
+    auto color = [&](const std::string& prefix) {
+        return Color4F{p.number(prefix + "Red"), p.number(prefix + "Green"), p.number(prefix + "Blue"),
+                       p.number(prefix + "Alpha")};
+    };
+    startColor_ = color("startColor");
+    startColorVar_ = color("startColorVariance");
+    endColor_ = color("finishColor");
+    endColorVar_ = color("finishColorVariance");
+    startSize_ = p.number("startParticleSize");
+    startSizeVar_ = p.number("startParticleSizeVariance");
+    endSize_ = p.number("finishParticleSize", -1);
+    endSizeVar_ = p.number("finishParticleSizeVariance");
+    startSpin_ = p.number("rotationStart");
+    startSpinVar_ = p.number("rotationStartVariance");
+    endSpin_ = p.number("rotationEnd");
+    endSpinVar_ = p.number("rotationEndVariance");
+    gravity_ = {p.number("gravityx"), p.number("gravityy")};
+    speed_ = p.number("speed");
+    speedVar_ = p.number("speedVariance");
+    radialAccel_ = p.number("radialAcceleration");
+    radialAccelVar_ = p.number("radialAccelVariance", "radialAccelerationVariance", 0);
+    tangentialAccel_ = p.number("tangentialAcceleration");
+    tangentialAccelVar_ = p.number("tangentialAccelVariance", "tangentialAccelerationVariance", 0);
+    maxRadius_ = p.number("maxRadius");
+    maxRadiusVar_ = p.number("maxRadiusVariance");
+    minRadius_ = p.number("minRadius");
+    minRadiusVar_ = p.number("minRadiusVariance");
+    rotatePerSecond_ = p.number("rotatePerSecond");
+    rotatePerSecondVar_ = p.number("rotatePerSecondVariance");
+
+    BlendFunc b{uint32_t(p.number("blendFuncSource", float(blend::SRC_ALPHA))),
+                uint32_t(p.number("blendFuncDestination", float(blend::ONE_MINUS_SRC_ALPHA)))};
+    // Our textures are premultiplied: SRC_ALPHA would weigh the colour by alpha twice.
+    if (b.src == blend::SRC_ALPHA) b.src = blend::ONE;
+    blend_ = b;
+    particles_.reserve(size_t(total_));
+}
+
+void ParticleSystem::loadTexture(const PropertyList& p, const std::string& plistDir) {
+    const std::string name = p.string("textureFileName");
+    FileUtils* files = Director::getInstance()->getFileUtils();
+    std::string path = name.empty() ? "" : files->fullPathFor(name);
+    if (path.empty() && !name.empty() && FileUtils::exists(plistDir + name)) path = plistDir + name;
+    if (!path.empty()) {
+        texture_ = Director::getInstance()->getTextureCache()->addImage(path);
+        if (!texture_->empty()) return;
+    }
+    const std::string data = p.string("textureImageData");
+    if (!data.empty()) {
+        const std::string png = inflateIfPacked(base64Decode(data));
+        std::string why;
+        Image img = png.empty() ? Image{} : Image::decode(reinterpret_cast<const uint8_t*>(png.data()),
+                                                          png.size(), &why);
+        if (!img.empty()) {
+            texture_ = Texture::createFromImage(img);
+            return;
+        }
+        log("ParticleSystem: '%s' has unreadable embedded texture data (%s)", file_.c_str(),
+            png.empty() ? "not base64 of a gzip'd or plain picture" : why.c_str());
+    } else {
+        log("ParticleSystem: '%s' names texture '%s', which cannot be loaded", file_.c_str(), name.c_str());
+    }
+    texture_ = Texture::createEmpty();
+}
+
+// ---- running ------------------------------------------------------------------------------
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    elapsed_ = duration_;
+    emitCounter_ = 0;
+}
+
+void ParticleSystem::resetSystem() {
+    active_ = loaded_;
+    elapsed_ = 0;
+    emitCounter_ = 0;
+    particles_.clear();
+}
+
+float ParticleSystem::rand11() {
+    // xorshift32: small, fast and the same on every platform.
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return float(rng_ >> 8) / float(1u << 23) - 1.0f;
+}
+
+void ParticleSystem::emit() {
+    Particle p{};
+    p.life = std::max(0.0f, life_ + lifeVar_ * rand11());
+    if (p.life <= 0) return;
+    p.pos = {posVar_.x * rand11(), posVar_.y * rand11()};
+    const Affine toParent = nodeToParentTransform();
+    p.origin = {toParent.tx, toParent.ty};
+
+    auto vary = [&](const Color4F& c, const Color4F& v) {
+        return Color4F{clamp01(c.r + v.r * rand11()), clamp01(c.g + v.g * rand11()),
+                       clamp01(c.b + v.b * rand11()), clamp01(c.a + v.a * rand11())};
+    };
+    const Color4F start = vary(startColor_, startColorVar_);
+    const Color4F end = vary(endColor_, endColorVar_);
+    p.color = start;
+    p.deltaColor = {(end.r - start.r) / p.life, (end.g - start.g) / p.life, (end.b - start.b) / p.life,
+                    (end.a - start.a) / p.life};
+    const float startSize = std::max(0.0f, startSize_ + startSizeVar_ * rand11());
+    p.size = startSize;
+    if (endSize_ == -1) {
+        p.deltaSize = 0;
+    } else {
+        const float endSize = std::max(0.0f, endSize_ + endSizeVar_ * rand11());
+        p.deltaSize = (endSize - startSize) / p.life;
+    }
+    const float startSpin = startSpin_ + startSpinVar_ * rand11();
+    const float endSpin = endSpin_ + endSpinVar_ * rand11();
+    p.rotation = startSpin;
+    p.deltaRotation = (endSpin - startSpin) / p.life;
+
+    const float a = (angle_ + angleVar_ * rand11()) * kDegToRad;
+    if (mode_ == Mode::Gravity) {
+        const float speed = speed_ + speedVar_ * rand11();
+        p.dir = Vec2{std::cos(a), std::sin(a)} * speed;
+        p.radialAccel = radialAccel_ + radialAccelVar_ * rand11();
+        p.tangentialAccel = tangentialAccel_ + tangentialAccelVar_ * rand11();
+    } else {
+        const float startRadius = maxRadius_ + maxRadiusVar_ * rand11();
+        const float endRadius = minRadius_ + minRadiusVar_ * rand11();
+        p.radius = startRadius;
+        p.deltaRadius = (endRadius - startRadius) / p.life;
+        p.angle = a;
+        p.degreesPerSecond = (rotatePerSecond_ + rotatePerSecondVar_ * rand11()) * kDegToRad;
+        p.pos = {-std::cos(a) * startRadius, -std::sin(a) * startRadius};
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::step(Particle& p, float dt) const {
+    if (mode_ == Mode::Gravity) {
+        // Radial pushes away from the birth point, tangential turns around it.
+        Vec2 radial;
+        const float len = p.pos.length();
+        if (len > 0) radial = p.pos * (1.0f / len);
+        const Vec2 tangential{-radial.y, radial.x};
+        const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + gravity_;
+        p.dir = p.dir + accel * dt;
+        p.pos = p.pos + p.dir * dt;
+    } else {
+        p.angle += p.degreesPerSecond * dt;
+        p.radius += p.deltaRadius * dt;
+        p.pos = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
+    }
+    p.color = {p.color.r + p.deltaColor.r * dt, p.color.g + p.deltaColor.g * dt,
+               p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt};
+    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+    p.rotation += p.deltaRotation * dt;
+}
+
+void ParticleSystem::update(float dt) {
+    if (!loaded_ || dt <= 0) return;
+    if (active_ && emissionRate_ > 0) {
+        const float rate = 1.0f / emissionRate_;
+        emitCounter_ += dt;
+        int emitted = 0;
+        while (int(particles_.size()) < total_ && emitCounter_ > rate && emitted++ < kMaxEmitsPerStep) {
+            emit();
+            emitCounter_ -= rate;
+        }
+        // A full system does not save up particles to release in a burst later.
+        if (emitCounter_ > rate) emitCounter_ = std::fmod(emitCounter_, rate);
+        elapsed_ += dt;
+        if (duration_ != kEndless && elapsed_ > duration_) stopSystem();
+    }
+    // Age, move, and drop the dead by swapping the last one into their place.
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        p.life -= dt;
+        if (p.life > 0) {
+            step(p, dt);
+            ++i;
+        } else {
+            p = particles_.back();
+            particles_.pop_back();
+        }
+    }
+    if (!active_ && particles_.empty() && autoRemove_ && getParent()) {
+        // The parent may hold the last reference: stay alive until this frame is over.
+        retain();
+        autorelease();
+        removeFromParent(true);
+    }
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+Affine ParticleSystem::particleFrame(const Particle& p, const Affine& parentWorld) const {
+    Affine toParent = nodeToParentTransform();
+    if (!relative_) {
+        toParent.tx = p.origin.x;
+        toParent.ty = p.origin.y;
+    }
+    return parentWorld * toParent;
+}
+
+std::vector<Vec2> ParticleSystem::particlePositions() const {
+    std::vector<Vec2> out;
+    out.reserve(particles_.size());
+    for (const Particle& p : particles_) out.push_back(particleFrame(p, Affine::identity()).apply(p.pos));
+    return out;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
+    if (particles_.empty() || !texture_ || texture_->empty()) return;
+    // world = parent's world * ours; the free particles need the parent's part alone.
+    const Affine parentWorld = world * nodeToParentTransform().inverse();
+    const bool pre = blend_.src == blend::ONE;
+    const uint8_t opacity = opacity_;
+    for (const Particle& p : particles_) {
+        if (p.size <= 0) continue;
+        const Affine f = particleFrame(p, parentWorld);
+        const float h = p.size / 2;
+        // Clockwise spin in a y-up space, as for nodes.
+        const float rad = -p.rotation * kDegToRad;
+        const float c = std::cos(rad) * h, s = std::sin(rad) * h;
+        auto corner = [&](float dx, float dy) {
+            return f.apply({p.pos.x + dx * c - dy * s, p.pos.y + dx * s + dy * c});
+        };
+        const Vec2 bl = corner(-1, -1), br = corner(1, -1), tl = corner(-1, 1), tr = corner(1, 1);
+        const float a = clamp01(p.color.a) * (float(opacity) / 255.0f);
+        const float k = pre ? a : 1.0f;
+        const uint8_t r = byte(p.color.r * (color_.r / 255.0f) * k);
+        const uint8_t g = byte(p.color.g * (color_.g / 255.0f) * k);
+        const uint8_t b = byte(p.color.b * (color_.b / 255.0f) * k);
+        const uint8_t al = byte(a);
+        const QuadVertex v[4] = {{bl.x, bl.y, 0, 1, r, g, b, al}, {br.x, br.y, 1, 1, r, g, b, al},
+                                 {tl.x, tl.y, 0, 0, r, g, b, al}, {tr.x, tr.y, 1, 0, r, g, b, al}};
+        renderer.drawQuad(texture_.get(), v, blend_);
+    }
+}
+
+}  // namespace eng
