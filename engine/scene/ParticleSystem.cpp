@@ -85,6 +85,10 @@ std::string dirOf(const std::string& path) {
 
 ParticleSystem::ParticleSystem() { scheduleUpdate(); }
 
+ParticleSystem::~ParticleSystem() {
+    if (Director::exists()) Director::getInstance()->removeContextRestoreHook(this);
+}
+
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* ps = autoreleased(new ParticleSystem());
     ps->file_ = plistFile;
@@ -181,6 +185,8 @@ void ParticleSystem::loadTexture(const PropertyList& p, const std::string& plist
                                                           png.size(), &why);
         if (!img.empty()) {
             texture_ = Texture::createFromImage(img);
+            // Not in the texture cache: put it back ourselves after a context loss.
+            Director::getInstance()->addContextRestoreHook(this, [this] { texture_->reload(); });
             return;
         }
         log("ParticleSystem: '%s' has unreadable embedded texture data (%s)", file_.c_str(),

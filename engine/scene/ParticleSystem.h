@@ -66,6 +66,7 @@ public:
 
 protected:
     ParticleSystem();
+    ~ParticleSystem() override;
 
 private:
     struct Particle {
