@@ -519,7 +519,7 @@ void drawTubPetals(cairo_t* cr) {
     const Rgb cols[] = {pal::pinkHot, pal::rose, pal::pink, pal::raspberry};
     struct Zone { double x0, x1, y0, y1; int n; };
     // Open water to either side of the bride, and the foam in front of her.
-    const Zone zones[] = {{92, 215, 396, 456, 9}, {530, 676, 396, 456, 9}, {235, 520, 386, 410, 9}};
+    const Zone zones[] = {{92, 215, 396, 456, 9}, {530, 676, 396, 456, 9}, {235, 520, 380, 394, 6}};
     for (const Zone& z : zones)
         for (int i = 0; i < z.n; ++i)
             petal(cr, rng.range(z.x0, z.x1), Y(rng.range(z.y0, z.y1)), rng.range(14, 22),

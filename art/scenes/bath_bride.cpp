@@ -40,7 +40,8 @@ void drawBathBody(cairo_t* cr, int bride) {
     clipAboveRim(cr);
     drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Back);
     drawShoulders(cr, look, f);
-    drawFace(cr, look, f, true);
+    drawNeck(cr, look, f);
+    drawFace(cr, look, f, false);
     FaceLayout l = faceLayout(look, f);
     l.blushL = {kBathCx - 66, Y(592)};
     l.blushR = {kBathCx + 66, Y(592)};

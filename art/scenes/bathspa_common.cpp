@@ -107,6 +107,30 @@ void petal(cairo_t* cr, double cx, double cy, double len, double deg, Rgb c) {
     cairo_restore(cr);
 }
 
+void drawNeck(cairo_t* cr, const BrideLook& look, const FaceFrame& f) {
+    double w = 100 * f.u * look.width, h = 125 * f.u * look.height, nw = 0.42 * w;
+    auto neckPath = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, f.cx - nw, f.cy + 0.4 * h);
+        cairo_curve_to(cr, f.cx - nw, f.cy + 1.3 * h, f.cx - nw * 1.1, f.cy + 1.45 * h, f.cx - nw * 1.4,
+                       f.cy + 1.6 * h);
+        cairo_line_to(cr, f.cx + nw * 1.4, f.cy + 1.6 * h);
+        cairo_curve_to(cr, f.cx + nw * 1.1, f.cy + 1.45 * h, f.cx + nw, f.cy + 1.3 * h, f.cx + nw,
+                       f.cy + 0.4 * h);
+        cairo_close_path(cr);
+    };
+    neckPath();
+    fillLinear(cr, f.cx - nw, 0, f.cx + nw, 0, look.skinShade, look.skin, true);
+    strokeOutline(cr, 2.2 * f.u, darker(look.skinShade, 0.3), 0.6);
+    cairo_save(cr);
+    neckPath();
+    cairo_clip(cr);
+    ellipsePath(cr, f.cx, f.cy + 1.05 * h, 0.5 * w, 0.16 * h);
+    setColor(cr, look.skinShade, 0.8);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void spaSkinClip(cairo_t* cr) {
     // The intersection of the three brides' outlines, pulled in a little from the edge.
     for (int b = 1; b <= 3; ++b) {

@@ -62,8 +62,10 @@ inline FaceFrame bathFrame() { return {kBathCx, Y(kBathCy), kBathU}; }
 
 // ---- the spa framing: the face close-up ------------------------------------------------------
 constexpr double kSpaCx = 375, kSpaCy = 471, kSpaU = 2.05;
-constexpr double kSpaEyeLx = 258, kSpaEyeRx = 488, kSpaEyeY = 522, kSpaEyeSize = 116;
-constexpr double kSpaBrowLx = 281, kSpaBrowRx = 476, kSpaBrowY = 600, kSpaBrowSize = 122;
+// The eye whites ("eye_back_ipad.png", at (369, 525) here) are one picture with the makeup
+// table, which puts it at (378, 582): the spa's eyes keep the same place inside that picture.
+constexpr double kSpaEyeLx = 369 - 74.6, kSpaEyeRx = 369 + 76.6, kSpaEyeY = 525, kSpaEyeSize = 90;
+constexpr double kSpaBrowLx = 288, kSpaBrowRx = 452, kSpaBrowY = 600, kSpaBrowSize = 112;
 constexpr double kSpaEyeTilt = 4;
 constexpr double kSpaLipsX = 375, kSpaLipsY = 319, kSpaLipsSize = 138;
 constexpr double kSpaNoseY = 410;
@@ -77,6 +79,9 @@ inline BrideLook fittedLook(int bride) {
     l.width = 0.97 + (l.width - 1.0) * 0.5;
     return l;
 }
+
+// The neck under a face, its chin shadow kept on the neck (draw the face with neck = false).
+void drawNeck(cairo_t* cr, const BrideLook& look, const FaceFrame& f);
 
 // The spa's face outline, the one shape that masks, dirt and wrinkles keep inside: the
 // narrowest of the three brides' faces, so every layer stays on the skin of all of them.

@@ -63,7 +63,8 @@ void drawSpaBride(cairo_t* cr, int bride) {
     FaceFrame f = spaFrame();
     drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Back);
     drawShoulders(cr, look, f);
-    drawFace(cr, look, f, true);
+    drawNeck(cr, look, f);
+    drawFace(cr, look, f, false);
     FaceLayout l = faceLayout(look, f);
     l.blushL = {kSpaCx - 138, Y(400)};
     l.blushR = {kSpaCx + 138, Y(400)};
@@ -86,14 +87,6 @@ void drawSpaBride(cairo_t* cr, int bride) {
 }
 
 // ---- eyes, lips, brows -----------------------------------------------------------------------
-
-void drawEyeWhites(cairo_t* cr) {
-    for (bool left : {true, false}) {
-        Pt c = left ? eyeL() : eyeR();
-        eyePath(cr, c, kSpaEyeSize, kSpaEyeTilt, left);
-        fillLinear(cr, 0, c.y - 40, 0, c.y + 40, hex(0xeee6f2), pal::eyeWhite);
-    }
-}
 
 void drawEyeballs(cairo_t* cr) {
     // Drawn in light greys: the scene tints them a soft blue.
@@ -119,8 +112,8 @@ void drawEyeOutline(cairo_t* cr) {
         // The crease of the lid.
         cairo_new_path(cr);
         double d = left ? 1 : -1;
-        cairo_move_to(cr, c.x - d * 44, c.y - 36);
-        cairo_curve_to(cr, c.x - d * 20, c.y - 62, c.x + d * 24, c.y - 62, c.x + d * 50, c.y - 40);
+        cairo_move_to(cr, c.x - d * 34, c.y - 28);
+        cairo_curve_to(cr, c.x - d * 16, c.y - 48, c.x + d * 18, c.y - 48, c.x + d * 38, c.y - 31);
         setColor(cr, hex(0x8a5a5a), 0.45);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -374,7 +367,6 @@ void addSpaFace(AssetList& out) {
     const char* brides[] = {"character.png", "Character2_makeover.png", "Character3_makeover.png"};
     for (int b = 1; b <= 3; ++b)
         addPlaced(out, kGroup, brides[b - 1], 768, 1024, 384, 512, 1, [b](cairo_t* cr) { drawSpaBride(cr, b); });
-    addPlaced(out, kGroup, "eye_back_ipad.png", 400, 120, 369, 525, 1, drawEyeWhites);
     addPlaced(out, kGroup, "eyeball_ipad.png", 400, 120, 366, 527, 1, drawEyeballs);
     addPlaced(out, kGroup, "makeoverlips.png", 170, 80, 375, 319, 1, drawSpaLips);
     // The scene never positions the eye outline, so its centre sits at the layer origin: the

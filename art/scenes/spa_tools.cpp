@@ -445,7 +445,7 @@ void wrinkles(cairo_t* cr, Pt eye, double dir) {
     setColor(cr, hex(0x8a4a3a), 0.55);
     cairo_set_line_width(cr, 2.6);
     for (int i = 0; i < 3; ++i) {
-        double y = eye.y + 50 + i * 9, w = 46 - i * 8;
+        double y = eye.y + 40 + i * 8, w = 42 - i * 7;
         cairo_new_path(cr);
         cairo_move_to(cr, eye.x - w, y - 6);
         cairo_curve_to(cr, eye.x - w * 0.4, y + 4, eye.x + w * 0.4, y + 4, eye.x + w, y - 6);
@@ -512,10 +512,11 @@ void addSpaTools(AssetList& out) {
               [](cairo_t* cr) { wrinkles(cr, {kSpaEyeLx, Y(kSpaEyeY)}, -1); });
     addPlaced(out, kGroup, "dirty_wrinkle_R_ipad.png", 180, 110, 487, 500, 1,
               [](cairo_t* cr) { wrinkles(cr, {kSpaEyeRx, Y(kSpaEyeY)}, 1); });
-    addCentred(out, kGroup, "cucumber0.png", 150, 150, [](cairo_t* cr) { cucumberSlice(cr, 0, 0, 70); });
-    addCentred(out, kGroup, "cucumber.png", 150, 150, [](cairo_t* cr) {
+    // Slices big enough to cover the eyes from the points the scene lays them at.
+    addCentred(out, kGroup, "cucumber0.png", 196, 196, [](cairo_t* cr) { cucumberSlice(cr, 0, 0, 94); });
+    addCentred(out, kGroup, "cucumber.png", 196, 196, [](cairo_t* cr) {
         cairo_rotate(cr, rad(40));
-        cucumberSlice(cr, 0, 0, 70);
+        cucumberSlice(cr, 0, 0, 94);
     });
     addCentred(out, kGroup, "waterdrop11_ipad.png", 30, 40, [](cairo_t* cr) { waterDrop(cr, 0, 0, 36); });
     // The soft round stamp: it erases the face snapshot under the brush (at scale 2) and its box
