@@ -1,0 +1,118 @@
+#include "DesktopInput.h"
+
+#include "brindelle.h"
+
+namespace {
+enum Phase { kBegin, kMove, kEnd, kCancel };
+
+bool modifierHeld() { return (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0; }
+
+bool isModifier(SDL_Keycode k) {
+    return k == SDLK_LCTRL || k == SDLK_RCTRL || k == SDLK_LSHIFT || k == SDLK_RSHIFT;
+}
+}  // namespace
+
+void DesktopInput::setSizes(int windowW, int windowH, int drawableW, int drawableH) {
+    drawW_ = drawableW > 0 ? drawableW : 1;
+    drawH_ = drawableH > 0 ? drawableH : 1;
+    scaleX_ = windowW > 0 ? float(drawW_) / float(windowW) : 1;
+    scaleY_ = windowH > 0 ? float(drawH_) / float(windowH) : 1;
+}
+
+void DesktopInput::send(int phase, int n, const int* ids, const float* xs, const float* ys) {
+    switch (phase) {
+        case kBegin: brindelle_touches_begin(n, ids, xs, ys); break;
+        case kMove: brindelle_touches_move(n, ids, xs, ys); break;
+        case kEnd: brindelle_touches_end(n, ids, xs, ys); break;
+        default: brindelle_touches_cancel(n, ids, xs, ys); break;
+    }
+}
+
+void DesktopInput::mouse(int phase, float x, float y) {
+    mouseX_ = x * scaleX_;
+    mouseY_ = y * scaleY_;
+    if (phase == kBegin) mouseDown_ = true;
+    const int id = 0;
+    // The mouse finger and its mirror move together, as one two-finger set.
+    if (mirrorDown_ && phase == kMove) {
+        const int ids[2] = {0, kMirrorFinger};
+        const float xs[2] = {mouseX_, float(drawW_) - mouseX_}, ys[2] = {mouseY_, float(drawH_) - mouseY_};
+        send(kMove, 2, ids, xs, ys);
+        return;
+    }
+    if (phase == kEnd && mirrorDown_) mirror(kEnd);
+    send(phase, 1, &id, &mouseX_, &mouseY_);
+    if (phase == kBegin && modifierHeld()) mirror(kBegin);
+    if (phase == kEnd) mouseDown_ = false;
+}
+
+void DesktopInput::mirror(int phase) {
+    if ((phase == kBegin) == mirrorDown_) return;
+    const int id = kMirrorFinger;
+    const float x = float(drawW_) - mouseX_, y = float(drawH_) - mouseY_;
+    send(phase, 1, &id, &x, &y);
+    mirrorDown_ = phase == kBegin;
+}
+
+void DesktopInput::finger(const SDL_TouchFingerEvent& f, int phase) {
+    int id = 0;
+    auto it = fingers_.find(f.fingerId);
+    if (phase == kBegin) {
+        if (it != fingers_.end()) return;
+        auto taken = [&](int n) {
+            for (auto& held : fingers_)
+                if (held.second == n) return true;
+            return false;
+        };
+        id = 1;  // the lowest number no finger holds
+        while (taken(id)) ++id;
+        fingers_[f.fingerId] = id;
+    } else {
+        if (it == fingers_.end()) return;
+        id = it->second;
+        if (phase == kEnd || phase == kCancel) fingers_.erase(it);
+    }
+    const float x = f.x * float(drawW_), y = f.y * float(drawH_);
+    send(phase, 1, &id, &x, &y);
+}
+
+void DesktopInput::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_)
+                mouse(kBegin, float(e.button.x), float(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) mouse(kMove, float(e.motion.x), float(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_)
+                mouse(kEnd, float(e.button.x), float(e.button.y));
+            break;
+        case SDL_FINGERDOWN: finger(e.tfinger, kBegin); break;
+        case SDL_FINGERMOTION: finger(e.tfinger, kMove); break;
+        case SDL_FINGERUP: finger(e.tfinger, kEnd); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK)
+                brindelle_back_key();
+            else if (mouseDown_ && isModifier(e.key.keysym.sym))
+                mirror(kBegin);
+            break;
+        case SDL_KEYUP:
+            if (mirrorDown_ && isModifier(e.key.keysym.sym) && !modifierHeld()) mirror(kEnd);
+            break;
+        case SDL_WINDOWEVENT:
+            // Leaving the window with the button down: SDL still reports the release, but a
+            // lost focus may not; lift the fingers so nothing stays stuck down.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                if (mirrorDown_) mirror(kCancel);
+                const int id = 0;
+                send(kCancel, 1, &id, &mouseX_, &mouseY_);
+                mouseDown_ = false;
+            }
+            break;
+        default: break;
+    }
+}
