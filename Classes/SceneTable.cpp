@@ -1,5 +1,6 @@
 #include "SceneTable.h"
 
+#include "BathView.h"
 #include "HelloWorld.h"
 #include "SplashActivity.h"
 #include "base/Log.h"
@@ -16,7 +17,7 @@ const std::vector<Entry>& entries() {
         {"girl1_selection", nullptr},
         {"girl2_selection", nullptr},
         {"girl3_selection", nullptr},
-        {"BathView", nullptr},
+        {"BathView", &BathView::scene},
         {"facial_spa", nullptr},
         {"new_hair_sallon", nullptr},
         {"weddingmakeup", nullptr},
