@@ -126,7 +126,6 @@ void maskBrush(cairo_t* cr, Pt tail, Pt tip, Rgb cream, Rgb handleColour) {
 // ---- towel, shower -----------------------------------------------------------------------------------
 
 void foldedTowel(cairo_t* cr) {
-    Rng rng(std::string("btn_towel_makover"));
     for (int i = 0; i < 2; ++i) {
         double y = 24 - i * 34;
         Rgb c = i ? pal::white : pal::lilac;
@@ -467,7 +466,6 @@ void addSpaTools(AssetList& out) {
     addCentred(out, kGroup, "foundation.png", 110, 156, [](cairo_t* cr) { pumpBottle(cr, 0, 0, hex(0xf7b8a8), pal::pinkHot); });
     addCentred(out, kGroup, "red_cream.png", 110, 156, [](cairo_t* cr) { creamTube(cr, 0, 0, hex(0xe8576a)); });
     addCentred(out, kGroup, "eyebrow_cutter.png", 170, 100, [](cairo_t* cr) {
-        cairo_translate(cr, 0, 0);
         cairo_rotate(cr, rad(-20));
         drawScissors(cr, true, 0.55);
     });
