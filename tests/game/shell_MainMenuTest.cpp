@@ -142,14 +142,15 @@ TEST_F(MainMenuTest, SharePicturesTheMenuWithoutThePanelBeforeTheShareSheet) {
     eng::Image picture = eng::Image::load(file);
     ASSERT_EQ(picture.width, 768);
     ASSERT_EQ(picture.height, 1024);
-    // The picture is upright, shows the menu's background and the play button, no panel.
+    // The picture is upright and shows the menu's background; the play button and the panel
+    // are hidden while it is taken.
     eng::Image screen = testsupport::sharedGL().readPixels();
     auto diff = [&](int x, int y) {
         const uint8_t* a = picture.pixel(x, y);
         const uint8_t* b = screen.pixel(x, y);
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
     };
-    EXPECT_LT(diff(94, 1024 - 55), 30) << "play button";
+    EXPECT_GT(diff(94, 1024 - 55), 30) << "the play button is not in the picture";
     EXPECT_LT(diff(600, 100), 30) << "background";
     EXPECT_GT(diff(70, 1024 - 785), 30) << "the settings button is not in the picture";
 
