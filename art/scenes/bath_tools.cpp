@@ -88,7 +88,7 @@ void drawCreamPour(cairo_t* cr, int k) {
     double mx = m.x, my = Y(m.y), lx = m.x + 22, ly = Y(400);
     Rgb liquid = mix(pal::pink, pal::lilac, 0.4);
     if (k >= 2) {
-        double w = (k >= 9 ? 4.0 : 7.0);
+        double w = (k >= 9 ? 5.0 : 9.0);
         cairo_new_path(cr);
         cairo_move_to(cr, mx, my);
         cairo_curve_to(cr, mx + 14, my + 2, lx - 2, ly - 22, lx, ly);
@@ -112,7 +112,7 @@ void drawCreamPour(cairo_t* cr, int k) {
     if (k >= 2) {
         Rng rng(std::string("bath_cream_ani"));
         double g = (k - 1) / 9.0;
-        foamHeap(cr, lx + 20 * g, ly - 2, 22 + 70 * g, 8 + 16 * g, 6 + 4 * g, 11 + 8 * g, 8 + k * 5, rng);
+        foamHeap(cr, lx + 40 * g, ly - 4, 24 + 110 * g, 9 + 22 * g, 7 + 5 * g, 12 + 9 * g, 8 + k * 7, rng);
         Rng br(0xc0ffee + k);
         for (int i = 0; i < k; ++i)
             drawBubble(cr, lx + br.range(-30, 90) * g, ly - br.range(20, 80) * g - 10, br.range(4, 9), 0.95);
