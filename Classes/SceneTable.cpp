@@ -3,6 +3,10 @@
 #include "BathView.h"
 #include "HelloWorld.h"
 #include "SplashActivity.h"
+#include "char_selection.h"
+#include "girl1_selection.h"
+#include "girl2_selection.h"
+#include "girl3_selection.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "scene/Scene.h"
@@ -13,10 +17,10 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> table = {
         {"SplashActivity", &SplashActivity::scene},
         {"HelloWorld", &HelloWorld::scene},
-        {"char_selection", nullptr},
-        {"girl1_selection", nullptr},
-        {"girl2_selection", nullptr},
-        {"girl3_selection", nullptr},
+        {"char_selection", &char_selection::scene},
+        {"girl1_selection", &girl1_selection::scene},
+        {"girl2_selection", &girl2_selection::scene},
+        {"girl3_selection", &girl3_selection::scene},
         {"BathView", &BathView::scene},
         {"facial_spa", nullptr},
         {"new_hair_sallon", nullptr},

@@ -418,7 +418,8 @@ void drawPanel(cairo_t* cr) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    for (int i = 0; i < 5; ++i) drawHeart(cr, 250 + i * 60.0, h / 2 - 2, 22, i == 2 ? pal::pinkHot : pal::white);
+    // Plain hearts: the panel is one picture for every page, so none of them may look current.
+    for (int i = 0; i < 5; ++i) drawHeart(cr, 250 + i * 60.0, h / 2 - 2, 22, pal::white);
 }
 
 // ---- cards ------------------------------------------------------------------------------------

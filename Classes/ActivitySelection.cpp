@@ -1,0 +1,144 @@
+#include "ActivitySelection.h"
+
+#include <cstdio>
+
+#include "SceneTable.h"
+#include "SharedState.h"
+#include "audio/AudioEngine.h"
+#include "demoClass.h"
+#include "director/Director.h"
+
+using namespace eng;
+
+const ActivitySelection::Screen ActivitySelection::kScreens[3] = {
+    // class             bride  analytics screen             ad     pages at (396, 510)
+    {"girl1_selection", 1, "Brindelle_girl1_selection", false, 2},
+    {"girl2_selection", 2, "Brindelle_girl2_selection", true, 0},
+    {"girl3_selection", 3, "Brindelle_girl3_selection", false, 0},
+};
+
+const ActivitySelection::Card ActivitySelection::kCards[kPages] = {
+    {"bath%d.png", &ActivitySelection::bathcategory},
+    {"makeover%d.png", &ActivitySelection::mekeovercategory},
+    {"hairspa%d.png", &ActivitySelection::hairspacategory},
+    {"makeup%d.png", &ActivitySelection::makeupcategory},
+    {"dressup%d.png", &ActivitySelection::dressupcategory},
+};
+
+namespace {
+// Every screen builds its bath card here, whatever its show point for page 1.
+const Vec2 kFirstCardAt{396, 510};
+const Vec2 kNextAtBuild{666, 30};
+const Vec2 kNextAt{666, 45};
+const Vec2 kPreviousAt{90, 45};
+constexpr int kArrowZ = 10;
+}  // namespace
+
+bool ActivitySelection::init() {
+    setKeypadEnabled(true);
+    if (screen.fullScreenAd) demoClass::ShowFullScreenAd();
+    initFrame(screen.analytics);
+    char_color_check = screen.bride;
+    resetCarryOverState();
+    Director::getInstance()->getAudio()->stopAllEffects();
+    page = 1;
+
+    Sprite* background = addSprite("characterselectionbg.png", {0, 0});
+    background->setPosition(windowCentre());
+    addCards();
+    Sprite* panel = addSprite("changepanel.png", {0, 0});
+    panel->setPosition(winSize.width / 2, 65 * sy);
+    next = addSprite("next.png", kNextAtBuild, kArrowZ);
+    previous = addParkedSprite("pre.png", kArrowZ);
+
+    addHomeAndSoundButtons(0);
+    applySoundSetting();
+    return true;
+}
+
+void ActivitySelection::addCards() {
+    for (int p = 1; p <= kPages; ++p) {
+        const Card& c = kCards[p - 1];
+        char picture[32];
+        std::snprintf(picture, sizeof picture, c.picture, screen.bride);
+        MenuItemSprite* item = MenuItemSprite::create(picture, picture, [this, cb = c.callback](MenuItem*) { (this->*cb)(); });
+        if (p == 1) item->setScale(meanScale());
+        else item->setScale(sx, sy);
+        Menu* menu = Menu::create({item});
+        if (p == 1) menu->setPosition(design(kFirstCardAt.x, kFirstCardAt.y));
+        else park(menu);
+        addChild(menu);
+        cards[p - 1] = item;
+        cardMenus[p - 1] = menu;
+    }
+}
+
+Vec2 ActivitySelection::showPoint(int p) const {
+    if (p <= screen.pagesAtBuildPoint) return design(kFirstCardAt.x, kFirstCardAt.y);
+    return windowCentre();
+}
+
+void ActivitySelection::char_display(int p) {
+    if (p < 1 || p > kPages) return;
+    cardMenus[p - 1]->setPosition(showPoint(p));
+}
+
+// ---- the cards -------------------------------------------------------------------------------
+
+void ActivitySelection::bathcategory() { scenetable::open("BathView"); }
+void ActivitySelection::mekeovercategory() { scenetable::open("facial_spa"); }
+void ActivitySelection::hairspacategory() { scenetable::open("new_hair_sallon"); }
+void ActivitySelection::makeupcategory() { scenetable::open("weddingmakeup"); }
+void ActivitySelection::dressupcategory() { scenetable::open("dressup_girl1"); }
+
+// ---- touches ---------------------------------------------------------------------------------
+
+void ActivitySelection::touchesBegan(const TouchSet& touches) {
+    if (touches.empty()) return;
+    lastTouch = toLayer(touches);
+    if (shows(next, lastTouch)) showNext();
+    else if (shows(previous, lastTouch)) showPrevious();
+}
+
+void ActivitySelection::touchesMoved(const TouchSet& touches) {
+    if (!touches.empty()) lastTouch = toLayer(touches);
+}
+
+void ActivitySelection::touchesEnded(const TouchSet& touches) {
+    if (!touches.empty()) lastTouch = toLayer(touches);
+}
+
+void ActivitySelection::showNext() {
+    if (page < kPages) {
+        ++page;
+        parkCards();
+        char_display(page);
+        placeBothArrows();
+    }
+    if (page == kPages) {
+        park(next);
+        previous->setPosition(design(kPreviousAt.x, kPreviousAt.y));
+    }
+}
+
+void ActivitySelection::showPrevious() {
+    if (page > 1) {
+        --page;
+        parkCards();
+        char_display(page);
+        placeBothArrows();
+    }
+    if (page == 1) {
+        next->setPosition(design(kNextAt.x, kNextAt.y));
+        park(previous);
+    }
+}
+
+void ActivitySelection::placeBothArrows() {
+    next->setPosition(design(kNextAt.x, kNextAt.y));
+    previous->setPosition(design(kPreviousAt.x, kPreviousAt.y));
+}
+
+void ActivitySelection::parkCards() {
+    for (Menu* m : cardMenus) park(m);
+}
