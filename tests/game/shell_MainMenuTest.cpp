@@ -179,7 +179,5 @@ TEST_F(MainMenuTest, PlayOpensCharacterSelectionThroughTheSceneTable) {
     tap(94, 55);
     EXPECT_TRUE(logged("start button touch"));
     frames(1);
-    // Until the selection screen exists the table reports it and the menu stays.
-    if (runningClass() == "HelloWorld") EXPECT_TRUE(logged("Scene char_selection is not in the game yet"));
-    else EXPECT_EQ(runningClass(), "char_selection");
+    EXPECT_EQ(runningClass(), "char_selection");
 }
