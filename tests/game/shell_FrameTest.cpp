@@ -76,9 +76,12 @@ TEST_F(FrameTest, BackKeyAndBackButtonHeadForCharacterSelection) {
     openProbe();
     brindelle_back_key();
     EXPECT_TRUE(logged("Tested OK"));
-    EXPECT_TRUE(logged("Scene char_selection is not in the game yet") || director()->getNextScene());
+    frames(1);
+    EXPECT_EQ(runningClass(), "char_selection");
+    openProbe();
     tapNode(findPicture("menu.png"));
     frames(1);
+    EXPECT_EQ(runningClass(), "char_selection");
 }
 
 TEST_F(FrameTest, MusicRulesByTheSharedSoundSetting) {
