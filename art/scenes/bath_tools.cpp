@@ -121,7 +121,7 @@ void drawCreamPour(cairo_t* cr, int k) {
 
 // ---- shampoo -----------------------------------------------------------------------------------------
 
-void drawShampoo(cairo_t* cr) {
+void drawUprightShampoo(cairo_t* cr) {
     // A tall rounded squeeze bottle with a white flip cap, 188 tall.
     roundedRect(cr, -22, -92, 44, 26, 8);
     fillLinear(cr, -22, 0, 22, 0, pal::white, pal::silver, true);
@@ -151,6 +151,17 @@ void drawShampoo(cairo_t* cr) {
     roundedRect(cr, -40, -40, 10, 100, 5);
     setColor(cr, pal::white, 0.4);
     cairo_fill(cr);
+}
+
+// The shampoo lies on its side with the cap to the right, a little below the picture's centre so
+// that on the shelf (at half size) it rests on the board. The scene turns it 45 degrees
+// clockwise at the head, which points the cap down onto her crown.
+void drawShampoo(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 3, 24);
+    cairo_rotate(cr, rad(90));
+    drawUprightShampoo(cr);
+    cairo_restore(cr);
 }
 
 // ---- scrubbing brush -------------------------------------------------------------------------------
@@ -400,12 +411,20 @@ void hose(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The picked-up shower is a tall picture that hangs from its hose: the hose comes in at the top,
+// runs down past the point the bath holds it by (up and left of the picture's centre by the
+// scene's offset) to the handle, and the head sits at the bottom right, its sprinkler face turned
+// down and a little to the left, right above the point where both the bath and the hair salon
+// start their spray (below and to the right of the picture's centre by their offsets).
+constexpr int kShowerW = 300, kShowerH = 1040;
+
 void drawShowerTool(cairo_t* cr) {
-    // Held near the head: the finger is low on the right, the handle rises up to the left and
-    // the hose hangs from its end.
-    hose(cr, {-58, -118}, {-90, -150}, {-96, -60}, {-88, 150});
-    handle(cr, {-58, -118}, {42, 84}, 20);
-    showerHead(cr, 58, 112, 42, -26);
+    cairo_translate(cr, -kShowerW / 2.0, -kShowerH / 2.0);  // draw in picture pixels
+    const Pt grip{218, 645}, top{228, 800}, end{250, 948};
+    hose(cr, {150, -10}, {110, 260}, {250, 420}, grip);
+    hose(cr, grip, {214, 700}, {222, 760}, top);
+    handle(cr, top, end, 24);
+    showerHead(cr, 254, 985, 42, 20);
 }
 
 void drawShowerButton(cairo_t* cr) {
@@ -431,7 +450,7 @@ void addBathTools(AssetList& out) {
     for (int k = 1; k <= 10; ++k)
         addPlaced(out, kGroup, "bath_cream_ani" + std::to_string(k) + "_ipad.png", 300, 440, 469, 235, 1,
                   [k](cairo_t* cr) { drawCreamPour(cr, k); });
-    addCentred(out, kGroup, "shampoo_bottle_ipad.png", 110, 200, drawShampoo);
+    addCentred(out, kGroup, "shampoo_bottle_ipad.png", 200, 150, drawShampoo);
     addCentred(out, kGroup, "brsh_ipad.png", 200, 130, drawBrushTool);
     addPlaced(out, kGroup, "brush_btn.png", 140, 134, 326, 875, 0.7, drawBrushButton);
     addPlaced(out, kGroup, "bwl_btn_ipad.png", 140, 96, 447, 875, 1, drawBowlButton);
@@ -442,7 +461,7 @@ void addBathTools(AssetList& out) {
     addPlaced(out, kGroup, "towel_btn_ipad.png", 130, 94, 590, 875, 1, drawTowelButton);
     addPlaced(out, kGroup, "btn_shower_ipad.png", 96, 240, 48, 773, 1, drawShowerButton);
     // Shown at 0.8 of its size.
-    addCentred(out, kGroup, "shower_ipad.png", 200, 320, drawShowerTool);
+    addCentred(out, kGroup, "shower_ipad.png", kShowerW, kShowerH, drawShowerTool);
 }
 
 Registrar reg(addBathTools);
