@@ -32,6 +32,8 @@ public:
     void touchesBegan(const eng::TouchSet& touches) override;
     void touchesMoved(const eng::TouchSet& touches) override;
     void touchesEnded(const eng::TouchSet& touches) override;
+    // A cancelled touch (the system took it) puts the held tool back like a lift.
+    void touchesCancelled(const eng::TouchSet& touches) override { touchesEnded(touches); }
 
     // One-shot timers.
     void waterwawanim();

@@ -535,8 +535,10 @@ void addBathRoom(AssetList& out) {
     addPlaced(out, kGroup, "obj0_ipad.png", 86, 260, 43, 551, 1, drawVase);
     addPlaced(out, kGroup, "obj1_ipad.png", 100, 100, 101, 615, 1, drawDuckShelf);
     addPlaced(out, kGroup, "obj2_ipad.png", 120, 80, 650, 630, 1, drawSoapDish);
-    // The tub water: four fill levels, then the eleven-frame wave loop at the full level.
-    const double depths[] = {34, 24, 13, 4};
+    // The tub water: four fill levels, then the eleven-frame wave loop at the full level. The
+    // waves join 4 s into the 12 s fill and both keep swapping the same sprite, so the last two
+    // fill levels are already full: the water never drops back when a fill frame comes up.
+    const double depths[] = {34, 20, 4, 4};
     for (int i = 0; i < 4; ++i) {
         double d = depths[i];
         addPlaced(out, kGroup, "water" + std::to_string(i + 1) + "_intub_ipad.png", 680, 410, 385, 268, 1,

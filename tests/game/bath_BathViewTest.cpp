@@ -577,3 +577,16 @@ TEST_F(BathTest, NextOpensTheSpaThroughTheTableAndBackKeyGoesToCharacterSelectio
     EXPECT_TRUE(logged("Tested OK"));
     EXPECT_TRUE(runningClass() == "char_selection" || logged("Scene char_selection is not in the game yet"));
 }
+
+TEST_F(BathTest, ACancelledTouchPutsTheHeldToolBack) {
+    openBath();
+    press(bath->towelButton);
+    move(400, 500);
+    const int ids[1] = {0};
+    const float xs[1] = {400}, ys[1] = {1024 - 500};
+    brindelle_touches_cancel(1, ids, xs, ys);
+    frames(1);
+    EXPECT_EQ(bath->towelFlag, BathView::kReleased);
+    EXPECT_FALSE(bath->towel->isVisible());
+    EXPECT_TRUE(bath->towelButton->isVisible());
+}
