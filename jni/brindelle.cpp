@@ -2,6 +2,8 @@
 // and the application's, and hold the little the host configures before launch.
 #include "brindelle.h"
 
+#include <malloc.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,12 @@ extern "C" {
 
 int brindelle_library_load(void* handle) {
     host().handle = handle;
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes. Left to glibc's sliding threshold they
+    // end up in the heap, which fragments and keeps growing over many scene switches; mapped
+    // on their own they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     return BRINDELLE_INTERFACE_VERSION;
 }
 

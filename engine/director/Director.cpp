@@ -96,6 +96,8 @@ void Director::swapScenes() {
     // Fingers that were down on the old scene belong to nobody now.
     activeTouches_.clear();
     old.reset();
+    // Pictures only the old scene showed go with it; the new scene holds its own already.
+    textures_->removeUnused();
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
 }

@@ -7,7 +7,7 @@
 //
 // A frame, mainLoop(dt):
 //   1. if a scene is waiting, the old one exits, is cleaned up (its timers and actions end)
-//      and released, and the new one enters;
+//      and released, the textures nobody holds any more are dropped, and the new one enters;
 //   2. timers fire, then actions step, all with dt;
 //   3. the scene graph is drawn, if there is a renderer;
 //   4. the autorelease pool is drained.

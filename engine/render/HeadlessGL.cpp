@@ -196,4 +196,8 @@ Image HeadlessGL::readPixels() const {
     return img;
 }
 
+void HeadlessGL::present() const {
+    if (context_) glFlush();
+}
+
 }  // namespace eng

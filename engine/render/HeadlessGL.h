@@ -29,6 +29,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Image readPixels() const;
+    // What a window's buffer swap would do: hands the frame's work to the driver, so that
+    // pictures deleted since are really freed (Mesa keeps them while a draw may need them).
+    void present() const;
 
     bool valid() const { return context_ != nullptr; }
     const std::string& error() const { return error_; }

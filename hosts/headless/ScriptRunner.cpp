@@ -55,6 +55,7 @@ double percentile(std::vector<double> v, double p) {
 void ScriptRunner::frames(int n) {
     for (int i = 0; i < n; ++i) {
         brindelle_frame(kFrame);
+        if (present_) present_();
         if (opt_.stats) {
             double u = 0, r = 0;
             brindelle_debug_frame_times(&u, &r);

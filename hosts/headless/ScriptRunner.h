@@ -14,8 +14,9 @@ struct HeadlessOptions {
 
 class ScriptRunner {
 public:
-    ScriptRunner(const HeadlessOptions& options, std::function<bool(const std::string&)> saveShot)
-        : opt_(options), saveShot_(std::move(saveShot)) {}
+    ScriptRunner(const HeadlessOptions& options, std::function<bool(const std::string&)> saveShot,
+                 std::function<void()> present)
+        : opt_(options), saveShot_(std::move(saveShot)), present_(std::move(present)) {}
 
     // Returns the exit code: 0 done, 2 a bad line, 3 a failed expectation (both reported with
     // the line number on stderr).
@@ -32,6 +33,7 @@ private:
 
     HeadlessOptions opt_;
     std::function<bool(const std::string&)> saveShot_;
+    std::function<void()> present_;  // after every frame, as a window's swap
     std::vector<double> updateTimes_, renderTimes_;
     bool failedExpectation_ = false;
 };
