@@ -19,8 +19,10 @@ namespace {
 class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(BRINDELLE_BINARY_DIR) / "render_image_test";
-        std::filesystem::create_directories(dir_);
+        // ctest runs each test in its own process at the same time: each needs its own folder.
+        char pattern[] = "/tmp/render-image-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
         eng::logcapture::clear();
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }

@@ -1,5 +1,6 @@
 // The texture cache: one texture per file name, found through the search paths, dropped only
 // when nobody else holds it.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -16,7 +17,10 @@ class TextureCacheTest : public GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        dir_ = std::filesystem::path(BRINDELLE_BINARY_DIR) / "render_cache_test";
+        // ctest runs each test in its own process at the same time: each needs its own folder.
+        char pattern[] = "/tmp/render-cache-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
         std::filesystem::create_directories(dir_ / "hd");
         ASSERT_TRUE(solidImage(5, 3, {255, 0, 0, 255}).savePNG((dir_ / "red.png").string()));
         ASSERT_TRUE(solidImage(4, 4, {0, 0, 255, 255}).savePNG((dir_ / "blue.png").string()));
