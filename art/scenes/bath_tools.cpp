@@ -380,16 +380,7 @@ void handle(cairo_t* cr, Pt a, Pt b, double w) {
     cairo_new_path(cr);
     cairo_move_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, pal::outline, 0.8);
-    cairo_set_line_width(cr, w + 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, pal::silver);
-    cairo_set_line_width(cr, w);
-    cairo_stroke_preserve(cr);
-    setColor(cr, pal::white, 0.85);
-    cairo_set_line_width(cr, w * 0.25);
-    cairo_stroke(cr);
+    chromeStroke(cr, w);
 }
 
 void hose(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt b) {

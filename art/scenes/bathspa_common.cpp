@@ -143,4 +143,17 @@ void spaSkinClip(cairo_t* cr) {
     }
 }
 
+void chromeStroke(cairo_t* cr, double w) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, pal::outline, 0.8);
+    cairo_set_line_width(cr, w + 5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, pal::silver);
+    cairo_set_line_width(cr, w);
+    cairo_stroke_preserve(cr);
+    setColor(cr, pal::white, 0.85);
+    cairo_set_line_width(cr, w * 0.25);
+    cairo_stroke(cr);
+}
+
 }  // namespace art::bathspa

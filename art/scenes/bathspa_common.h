@@ -47,6 +47,9 @@ void foamBalls(cairo_t* cr, const Pt* balls, const double* radii, int n, double 
 void foamHeap(cairo_t* cr, double cx, double cy, double rx, double ry, double r0, double r1,
               int n, Rng& rng, double alpha = 1);
 // A glassy water drop, point up, centred at (cx, cy), h tall.
+// Strokes the current path as a chrome bar w wide: outline, silver body, a white glint.
+void chromeStroke(cairo_t* cr, double w);
+
 void waterDrop(cairo_t* cr, double cx, double cy, double h, double alpha = 1);
 // A rose petal centred at (cx, cy), `len` long, turned by deg.
 void petal(cairo_t* cr, double cx, double cy, double len, double deg, Rgb c);

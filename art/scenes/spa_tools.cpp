@@ -167,19 +167,6 @@ void crumpledTowel(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void chromeStroke(cairo_t* cr, double w) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, pal::outline, 0.8);
-    cairo_set_line_width(cr, w + 5);
-    cairo_stroke_preserve(cr);
-    setColor(cr, pal::silver);
-    cairo_set_line_width(cr, w);
-    cairo_stroke_preserve(cr);
-    setColor(cr, pal::white, 0.85);
-    cairo_set_line_width(cr, w * 0.25);
-    cairo_stroke(cr);
-}
-
 // The spa's hand shower: a long handle held at its lower end (the finger is 120 to the right of
 // the centre) with the head high on the left, spraying down to the left; the hose hangs off
 // the bottom of the picture.
