@@ -200,4 +200,8 @@ void HeadlessGL::present() const {
     if (context_) glFlush();
 }
 
+void HeadlessGL::finish() const {
+    if (context_) glFinish();
+}
+
 }  // namespace eng

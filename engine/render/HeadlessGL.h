@@ -32,6 +32,8 @@ public:
     // What a window's buffer swap would do: hands the frame's work to the driver, so that
     // pictures deleted since are really freed (Mesa keeps them while a draw may need them).
     void present() const;
+    // Waits until the GPU (Mesa's rasterizer threads) has finished the frame: for timing.
+    void finish() const;
 
     bool valid() const { return context_ != nullptr; }
     const std::string& error() const { return error_; }

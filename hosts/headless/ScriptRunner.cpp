@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -54,9 +55,12 @@ double percentile(std::vector<double> v, double p) {
 
 void ScriptRunner::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
         brindelle_frame(kFrame);
-        if (present_) present_();
+        // Timing waits for the rasterizer, which otherwise works on after the frame returns.
+        if (present_) present_(opt_.stats);
         if (opt_.stats) {
+            frameTimes_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             double u = 0, r = 0;
             brindelle_debug_frame_times(&u, &r);
             updateTimes_.push_back(u);
@@ -69,7 +73,10 @@ void ScriptRunner::printStats() const {
     if (!opt_.stats) return;
     printf("frames: %zu\n", updateTimes_.size());
     printf("update ms: p50 %.3f  p99 %.3f\n", percentile(updateTimes_, 0.5) * 1e3, percentile(updateTimes_, 0.99) * 1e3);
-    printf("render ms: p50 %.3f  p99 %.3f\n", percentile(renderTimes_, 0.5) * 1e3, percentile(renderTimes_, 0.99) * 1e3);
+    printf("render ms: p50 %.3f  p99 %.3f (drawing calls only)\n", percentile(renderTimes_, 0.5) * 1e3,
+           percentile(renderTimes_, 0.99) * 1e3);
+    printf("frame ms:  p50 %.3f  p99 %.3f (update, drawing and the GPU's work)\n", percentile(frameTimes_, 0.5) * 1e3,
+           percentile(frameTimes_, 0.99) * 1e3);
 }
 
 void ScriptRunner::touch(int phase, int finger, float x, float y) {

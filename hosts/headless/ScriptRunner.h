@@ -15,7 +15,7 @@ struct HeadlessOptions {
 class ScriptRunner {
 public:
     ScriptRunner(const HeadlessOptions& options, std::function<bool(const std::string&)> saveShot,
-                 std::function<void()> present)
+                 std::function<void(bool wait)> present)
         : opt_(options), saveShot_(std::move(saveShot)), present_(std::move(present)) {}
 
     // Returns the exit code: 0 done, 2 a bad line, 3 a failed expectation (both reported with
@@ -33,7 +33,8 @@ private:
 
     HeadlessOptions opt_;
     std::function<bool(const std::string&)> saveShot_;
-    std::function<void()> present_;  // after every frame, as a window's swap
+    std::function<void(bool wait)> present_;  // after every frame, as a window's swap
+    std::vector<double> frameTimes_;           // the whole frame, with the GPU's work
     std::vector<double> updateTimes_, renderTimes_;
     bool failedExpectation_ = false;
 };

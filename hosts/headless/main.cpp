@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     ScriptRunner runner(opt, [&gl](const std::string& path) {
         makeDirs(path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')));
         return gl.readPixels().savePNG(path);
-    }, [&gl] { gl.present(); });
+    }, [&gl](bool wait) { wait ? gl.finish() : gl.present(); });
     runner.frames(1);
     if (!opt.scene.empty()) {
         if (!brindelle_open_scene(opt.scene.c_str())) {
