@@ -213,6 +213,35 @@ TEST_F(CharSelectionTest, MusicMutedInTheMenuStaysMutedWhenTurnedOnHere) {
     EXPECT_EQ(calls.back(), "resumeMusic");
 }
 
+// The other way round: paused here, the menu's item only turns the volume up; the music plays
+// again once a screen is built with the sound on.
+TEST_F(CharSelectionTest, MusicPausedHereStaysPausedWhenTurnedOnInTheMenu) {
+    eng::AudioEngine* audio = director()->getAudio();
+    audio->playBackgroundMusic("bgsound.mp3", true);
+    char_selection* s = openScreen();
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying());
+    tapNode(s->soundItem());
+    ASSERT_FALSE(audio->isBackgroundMusicPlaying());
+
+    tapNode(s->homeItem());
+    frames(1);
+    ASSERT_EQ(runningClass(), "HelloWorld");
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying()) << "the menu built with the sound off leaves it paused";
+    tapNode(findPicture("defaultbtn.png"));
+    seconds(1.0);
+    tapNode(findPicture("innersoundoff.png"));
+    EXPECT_EQ(music, 1);
+    EXPECT_FLOAT_EQ(audio->backgroundMusicVolume(), 1.0f);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+    tap(94, 55);
+    frames(1);
+    s = dynamic_cast<char_selection*>(runningLayer());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->soundItem()->getNormalImage()->pictureFile(), "soundon.png");
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+}
+
 TEST_F(CharSelectionTest, AnUnexpectedSoundValueIsLeftAlone) {
     music = 5;
     const size_t mark = audioCalls().size();
