@@ -254,6 +254,20 @@ TEST_F(CharSelectionTest, AnUnexpectedSoundValueIsLeftAlone) {
     EXPECT_EQ(countOf(since, "resumeMusic") + countOf(since, "pauseMusic"), 0u);
 }
 
+TEST_F(CharSelectionTest, AHostWithoutPromotionOrAdsStillLetsABrideBeChosen) {
+    brindelle_shutdown();
+    withheld = {"showMore", "hideMore", "mainScreenFalse", "showInterstitialAd"};
+    boot();
+    char_selection* s = openScreen();
+    expectShowing(s, 1);
+    tapNode(s->nextArrow());
+    tapNode(s->bride(2));
+    frames(1);
+    EXPECT_EQ(runningClass(), "girl2_selection");
+    EXPECT_EQ(char_color_check, 2);
+    EXPECT_NE(findPicture("bath2.png"), nullptr);
+}
+
 TEST_F(CharSelectionTest, HomeButtonAndBackKeyReturnToTheMainMenu) {
     char_selection* s = openScreen();
     tapNode(s->homeItem());
