@@ -98,7 +98,9 @@ TEST_F(BathTest, BuildingStartsANewMakeoverAndQuietsTheHost) {
     var_eyelash_b = 9;
     chk_eyelash = 1;
     nolipstick = 2;
-    openBath();
+    boot();
+    const size_t audioMark = audioCalls().size();
+    open("BathView");
     EXPECT_EQ(var_hair_pass, 1);
     EXPECT_EQ(var_crown_pass, 1);
     EXPECT_EQ(var_earring_pass, 0);
@@ -112,7 +114,8 @@ TEST_F(BathTest, BuildingStartsANewMakeoverAndQuietsTheHost) {
               (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore"}));
     EXPECT_EQ(director()->getHostCalls()->log()[methods.size() - 3].args,
               std::vector<std::string>{"Brindelle_BathView"});
-    EXPECT_GE(countOf(audioCalls(), "stopAllEffects"), 1u);
+    const auto calls = audioCalls();
+    EXPECT_EQ(countOf(std::vector<std::string>(calls.begin() + long(audioMark), calls.end()), "stopAllEffects"), 1u);
 }
 
 TEST_F(BathTest, MusicResumesWhenOnAndIsLeftAloneWhenOff) {
@@ -440,12 +443,17 @@ TEST_F(BathTest, DuringABottleSequenceTheToolsAndTapIgnoreTouchesButTheFrameWork
     EXPECT_EQ(bath->towelFlag, 0);
     EXPECT_EQ(bath->shampooFlag, 0);
     EXPECT_TRUE(bath->towelButton->isVisible());
-    tapNode(findPicture("level_next.png"));
-    EXPECT_TRUE(logged("Scene facial_spa is not in the game yet"));
-    EXPECT_EQ(runningClass(), "BathView");
     seconds(2.5);
     tapNode(bath->tapHandle);
     EXPECT_TRUE(bath->isTapOn()) << "touches are back once the pouring ended";
+
+    // The frame's next button is a menu of its own and answers in the middle of a pouring.
+    pourCream();
+    up(0, 0);
+    ASSERT_FALSE(bath->isTouchEnabled());
+    tapNode(findPicture("level_next.png"));
+    bath = nullptr;  // the spa may have replaced the bath by now
+    EXPECT_TRUE(logged("Scene facial_spa is not in the game yet") || runningClass() == "facial_spa");
 }
 
 TEST_F(BathTest, LeavingDuringASequenceEndsItsTimers) {
