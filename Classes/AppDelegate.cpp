@@ -85,6 +85,10 @@ void AppDelegate::writeLaunchKeys() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    // A host may report the background twice: the second report would find the music paused
+    // by the first and forget that it was playing.
+    if (inBackground_) return;
+    inBackground_ = true;
     Director* d = Director::getInstance();
     // Render textures copy their pixels now, in case the GL context does not survive.
     d->getNotificationCenter()->post("event_come_to_background");
@@ -94,6 +98,8 @@ void AppDelegate::applicationDidEnterBackground() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
     Director* d = Director::getInstance();
     d->startAnimation();
     // Music the player had paused stays paused.

@@ -20,5 +20,6 @@ private:
     void writeLaunchKeys();
 
     std::string deviceLanguage_;
+    bool inBackground_ = false;
     bool musicWasPlaying_ = false;
 };

@@ -148,6 +148,16 @@ TEST_F(LaunchTest, ForegroundKeepsMusicThePlayerPausedPaused) {
     EXPECT_FALSE(director()->getAudio()->isBackgroundMusicPlaying());
 }
 
+TEST_F(LaunchTest, ARepeatedBackgroundReportStillBringsTheMusicBack) {
+    boot();
+    director()->getAudio()->playBackgroundMusic("bgsound.mp3", true);
+    brindelle_enter_background();
+    brindelle_enter_background();
+    brindelle_enter_foreground();
+    EXPECT_TRUE(director()->getAudio()->isBackgroundMusicPlaying());
+    EXPECT_TRUE(director()->isAnimating());
+}
+
 TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
     boot();
     const std::string before = brindelle_debug_state_json();
