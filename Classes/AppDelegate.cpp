@@ -27,6 +27,7 @@ const char* const kLanguageCodes[] = {
     "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh",
 };
 constexpr int kEnglish = 13;
+constexpr int kMaxSweepPasses = 1000;
 }  // namespace
 
 int AppDelegate::languageNumber(const std::string& code) {
@@ -59,10 +60,16 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::sweepStoredKeys() {
     SettingsStore* store = Director::getInstance()->getSettings();
-    // The bound is read again before every pass.
-    for (int i = 1000; store->getInt("SpineResetData") >= i; ++i) {
-        char key[16];
-        snprintf(key, sizeof key, "%d", i);
+    // The bound is read again before every pass. A bound far past anything the game writes
+    // (a damaged store) would keep launch sweeping for hours: stop after a generous number.
+    for (long long i = 1000; store->getInt("SpineResetData") >= i; ++i) {
+        if (i >= 1000 + kMaxSweepPasses) {
+            log("Launch: \"SpineResetData\" is %d; swept the first %d keys only", store->getInt("SpineResetData"),
+                kMaxSweepPasses);
+            break;
+        }
+        char key[24];
+        snprintf(key, sizeof key, "%lld", i);
         const std::string swept = store->getString(key);
         log("%s", swept.c_str());
         store->setBool("SpineDataFlag_" + swept, false);

@@ -52,6 +52,19 @@ TEST_F(LaunchTest, SecondLaunchWithTheSweptKeyAbsentClearsTheBareFlag) {
     EXPECT_FALSE(settings()->getBool("SpineDataFlag_", true));
 }
 
+TEST_F(LaunchTest, AnAbsurdSweepBoundIsCutShortWithALogLine) {
+    boot();
+    settings()->setString("1001", "second");
+    settings()->setInt("SpineResetData", 2147483647);
+    settings()->flush();
+    brindelle_shutdown();
+    boot();
+    EXPECT_TRUE(settings()->all().count("SpineDataFlag_second"));
+    EXPECT_TRUE(logged("Launch: \"SpineResetData\" is 2147483647; swept the first 1000 keys only"));
+    EXPECT_EQ(settings()->getInt("SpineResetData"), 1000);
+    EXPECT_EQ(runningClass(), "SplashActivity");
+}
+
 TEST(LanguageNumber, TableOfCodes) {
     const std::pair<const char*, int> cases[] = {
         {"ad", 0}, {"de", 10}, {"en", 13}, {"hr", 22}, {"lv", 31}, {"th", 49}, {"zh", 54},
