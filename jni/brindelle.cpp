@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
-#include "Introspection.h"
+#include "DebugViews.h"
 #include "NativeMethods.h"
 #include "SceneTable.h"
 #include "audio/AudioEngine.h"
@@ -145,18 +145,18 @@ int brindelle_open_scene(const char* className) {
 }
 
 const char* brindelle_debug_scene_json(void) {
-    host().sceneJson = introspection::sceneJson();
+    host().sceneJson = debugviews::sceneJson();
     return host().sceneJson.c_str();
 }
 
 const char* brindelle_debug_state_json(void) {
-    host().stateJson = introspection::stateJson();
+    host().stateJson = debugviews::stateJson();
     return host().stateJson.c_str();
 }
 
 int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
     float px = 0, py = 0;
-    if (!picture || !introspection::findPicture(picture, px, py)) return 0;
+    if (!picture || !debugviews::findPicture(picture, px, py)) return 0;
     if (x) *x = px;
     if (y) *y = py;
     return 1;
@@ -164,7 +164,7 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
 
 int brindelle_debug_check(const char* what, const char* value) {
     if (!what || !value) return 0;
-    return introspection::check(what, value) ? 1 : 0;
+    return debugviews::check(what, value) ? 1 : 0;
 }
 
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds) {

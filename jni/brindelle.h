@@ -62,7 +62,7 @@ void brindelle_native_saveShareCallback(void);
 
 /* Opens a scene by its class name through the scene table (tests, tours); 0 if unknown. */
 int brindelle_open_scene(const char* class_name);
-/* Introspection for tools: JSON texts valid until the next call of the same function. */
+/* For tools (the headless host): JSON texts valid until the next call of the same function. */
 const char* brindelle_debug_scene_json(void);
 const char* brindelle_debug_state_json(void);
 /* Centre, in design points, of the topmost drawn node that shows `picture` and lies at least

@@ -119,7 +119,7 @@ public:
     virtual void visit(Renderer& renderer, const Affine& parentWorld);
     virtual void draw(Renderer& renderer, const Affine& world) {}
 
-    // ---- introspection (the headless host's scene dump) ----------------------------------------
+    // ---- what the headless host's scene dump shows ----------------------------------------------
     virtual const char* engineClass() const { return "Node"; }
     // The game's class name for game layers ("" for engine nodes).
     virtual std::string gameClass() const { return ""; }

@@ -3,11 +3,11 @@
 #pragma once
 #include <string>
 
-namespace introspection {
+namespace debugviews {
 std::string sceneJson();
 std::string stateJson();
 // The checks behind brindelle_debug_check.
 bool check(const std::string& what, const std::string& value);
 // Centre of the topmost drawn, on-screen node showing that picture.
 bool findPicture(const std::string& picture, float& x, float& y);
-}  // namespace introspection
+}  // namespace debugviews

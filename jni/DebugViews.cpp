@@ -1,4 +1,4 @@
-#include "Introspection.h"
+#include "DebugViews.h"
 
 #include <cstdio>
 #include <sstream>
@@ -101,7 +101,7 @@ std::string plain(const std::string& s) { return quote(s); }
 
 }  // namespace
 
-namespace introspection {
+namespace debugviews {
 
 std::string sceneJson() {
     std::ostringstream o;
@@ -206,4 +206,4 @@ bool findPicture(const std::string& picture, float& x, float& y) {
     return found;
 }
 
-}  // namespace introspection
+}  // namespace debugviews
