@@ -38,18 +38,7 @@ void drawBathBody(cairo_t* cr, int bride) {
     FaceFrame f = bathFrame();
     cairo_save(cr);
     clipAboveRim(cr);
-    drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Back);
-    drawShoulders(cr, look, f);
-    drawNeck(cr, look, f);
-    drawFace(cr, look, f, false);
-    FaceLayout l = faceLayout(look, f);
-    l.blushL = {kBathCx - 66, Y(592)};
-    l.blushR = {kBathCx + 66, Y(592)};
-    l.blushSize = 40;
-    drawBlush(cr, l.blushL, l.blushSize, look.blush, 0.5);
-    drawBlush(cr, l.blushR, l.blushSize, look.blush, 0.5);
-    if (look.freckles) drawFreckles(cr, l, look.skinShade);
-    drawNose(cr, {kBathCx, Y(kBathNoseY)}, 20 * look.noseSize, look.skinShade);
+    drawBareHead(cr, look, f, {kBathCx, 66, Y(592), 40, 0.5, Y(kBathNoseY), 20});
     drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Front);
     // Wet skin: a soft sheen on the shoulders.
     for (int s : {-1, 1}) {

@@ -156,4 +156,19 @@ void chromeStroke(cairo_t* cr, double w) {
     cairo_stroke(cr);
 }
 
+void drawBareHead(cairo_t* cr, const BrideLook& look, const FaceFrame& f, const BareHeadMarks& m) {
+    drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Back);
+    drawShoulders(cr, look, f);
+    drawNeck(cr, look, f);
+    drawFace(cr, look, f, false);
+    FaceLayout l = faceLayout(look, f);
+    l.blushL = {m.cx - m.blushDx, m.blushY};
+    l.blushR = {m.cx + m.blushDx, m.blushY};
+    l.blushSize = m.blushSize;
+    drawBlush(cr, l.blushL, l.blushSize, look.blush, m.blushAlpha);
+    drawBlush(cr, l.blushR, l.blushSize, look.blush, m.blushAlpha);
+    if (look.freckles) drawFreckles(cr, l, look.skinShade);
+    drawNose(cr, {m.cx, m.noseY}, m.noseSize * look.noseSize, look.skinShade);
+}
+
 }  // namespace art::bathspa

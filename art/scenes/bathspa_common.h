@@ -86,6 +86,14 @@ inline BrideLook fittedLook(int bride) {
 // The neck under a face, its chin shadow kept on the neck (draw the face with neck = false).
 void drawNeck(cairo_t* cr, const BrideLook& look, const FaceFrame& f);
 
+// Where the bath's and the spa's close-ups put the blush and the nose (cairo y, points).
+struct BareHeadMarks {
+    double cx, blushDx, blushY, blushSize, blushAlpha, noseY, noseSize;
+};
+// The bride's head as both close-ups begin it: back hair, shoulders, neck, face, blush,
+// freckles and nose. What she wears and her front hair are each scene's own.
+void drawBareHead(cairo_t* cr, const BrideLook& look, const FaceFrame& f, const BareHeadMarks& m);
+
 // The spa's face outline, the one shape that masks, dirt and wrinkles keep inside: the
 // narrowest of the three brides' faces, so every layer stays on the skin of all of them.
 void spaSkinClip(cairo_t* cr);

@@ -61,18 +61,7 @@ void drawSpaRoom(cairo_t* cr) {
 void drawSpaBride(cairo_t* cr, int bride) {
     BrideLook look = fittedLook(bride);
     FaceFrame f = spaFrame();
-    drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Back);
-    drawShoulders(cr, look, f);
-    drawNeck(cr, look, f);
-    drawFace(cr, look, f, false);
-    FaceLayout l = faceLayout(look, f);
-    l.blushL = {kSpaCx - 138, Y(400)};
-    l.blushR = {kSpaCx + 138, Y(400)};
-    l.blushSize = 90;
-    drawBlush(cr, l.blushL, l.blushSize, look.blush, 0.45);
-    drawBlush(cr, l.blushR, l.blushSize, look.blush, 0.45);
-    if (look.freckles) drawFreckles(cr, l, look.skinShade);
-    drawNose(cr, {kSpaCx, Y(kSpaNoseY)}, 44 * look.noseSize, look.skinShade);
+    drawBareHead(cr, look, f, {kSpaCx, 138, Y(400), 90, 0.45, Y(kSpaNoseY), 44});
     // A fluffy bathrobe collar round the neck.
     for (int s : {-1, 1}) {
         cairo_new_path(cr);
