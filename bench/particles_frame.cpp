@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDirector.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "platform/FileUtils.h"
@@ -65,15 +66,8 @@ int main(int argc, char** argv) {
     if (files.empty()) files = {"PhaseCompleteParticle.plist", "shower1.plist", "new_bathshower_particle.plist"};
 
     HeadlessGL gl;
-    if (!gl.create(768, 1024)) {
-        std::fprintf(stderr, "no GL: %s\n", gl.error().c_str());
-        return 1;
-    }
-    Director* d = Director::getInstance();
-    d->setOpenGLView(768, 1024);
-    d->getOpenGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
-    d->getFileUtils()->addSearchPath(BRINDELLE_ASSET_DIR);
-    d->setRendererReady();
+    Director* d = startOffscreenDirector(gl);
+    if (!d) return 1;
 
     Scene* scene = Scene::create();
     Sprite* back = Sprite::createWithTexture(Texture::createFromImage(gradient(768, 1024)));

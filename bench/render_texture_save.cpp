@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDirector.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "platform/FileUtils.h"
@@ -71,18 +72,11 @@ long fileSize(const std::string& path) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     HeadlessGL gl;
-    if (!gl.create(768, 1024)) {
-        std::fprintf(stderr, "no GL: %s\n", gl.error().c_str());
-        return 1;
-    }
-    Director* d = Director::getInstance();
-    d->setOpenGLView(768, 1024);
-    d->getOpenGLView()->setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
-    d->getFileUtils()->addSearchPath(BRINDELLE_ASSET_DIR);
+    Director* d = startOffscreenDirector(gl);
+    if (!d) return 1;
     char dir[] = "/tmp/bench-rt-XXXXXX";
     if (!mkdtemp(dir)) return 1;
     d->getFileUtils()->setWritablePath(dir);
-    d->setRendererReady();
 
     Sprite* picture = nullptr;
     const char* background = "mainbg.png";
