@@ -109,7 +109,6 @@ void Director::mainLoop(float dt) {
     auto t0 = std::chrono::steady_clock::now();
     if (next_) swapScenes();
     scheduler_->update(dt);
-    totalTime_ += dt;
     lastUpdate_ = secondsSince(t0);
     auto t1 = std::chrono::steady_clock::now();
     drawScene();

@@ -54,7 +54,6 @@ public:
     void setOpenGLView(float frameW, float frameH);
     // The design size once one is set; the frame size before.
     Size getWinSize() const { return view_.getDesignResolutionSize(); }
-    Size getVisibleSize() const { return getWinSize(); }
     Size getFrameSize() const { return view_.getFrameSize(); }
 
     // ---- scenes ------------------------------------------------------------------------------
@@ -76,7 +75,6 @@ public:
     uint64_t frameCount() const { return frames_; }
     double lastUpdateSeconds() const { return lastUpdate_; }
     double lastRenderSeconds() const { return lastRender_; }
-    double totalTime() const { return totalTime_; }
 
     // ---- input (window pixels, origin top left) ----------------------------------------------
     static constexpr int kMaxTouches = 10;
@@ -124,7 +122,7 @@ private:
     double interval_ = 1.0 / 60;
     bool displayStats_ = false, animating_ = true;
     uint64_t frames_ = 0;
-    double lastUpdate_ = 0, lastRender_ = 0, totalTime_ = 0;
+    double lastUpdate_ = 0, lastRender_ = 0;
 
     std::unique_ptr<FileUtils> files_;
     std::unique_ptr<Scheduler> scheduler_;

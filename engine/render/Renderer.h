@@ -55,7 +55,6 @@ public:
     void popTarget();
     void clear(Color4F color);
 
-    uint32_t defaultFramebuffer() const { return defaultFbo_; }
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     int quadsLastFrame() const { return lastQuads_; }
 

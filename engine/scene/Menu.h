@@ -24,7 +24,6 @@ public:
     bool isEnabled() const { return enabled_; }
     // Lays the items out in a row centred on the menu's origin, `padding` apart.
     void alignItemsHorizontallyWithPadding(float padding);
-    void alignItemsVerticallyWithPadding(float padding);
 
     bool touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;
