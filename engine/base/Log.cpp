@@ -12,6 +12,8 @@ std::vector<std::string>& store() {
     return s;
 }
 bool g_echo = true;
+// A game left running for days must not keep every line: past the cap the older half goes.
+constexpr size_t kMaxCapturedLines = 50000;
 }  // namespace
 
 void log(const char* format, ...) {
@@ -31,7 +33,9 @@ void log(const char* format, ...) {
         line.assign(buf, static_cast<size_t>(n));
     }
     if (g_echo) fprintf(stderr, "%s\n", line.c_str());
-    store().push_back(std::move(line));
+    auto& lines = store();
+    if (lines.size() >= kMaxCapturedLines) lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
+    lines.push_back(std::move(line));
 }
 
 namespace logcapture {

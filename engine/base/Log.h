@@ -1,5 +1,5 @@
 // The engine log: printf-style lines to stderr and to an in-memory capture that tests and the
-// headless host read back in order.
+// headless host read back in order (the latest 25,000 to 50,000 lines of a long run).
 #pragma once
 #include <string>
 #include <vector>
