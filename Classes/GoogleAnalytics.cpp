@@ -1,14 +1,11 @@
 #include "GoogleAnalytics.h"
 
 #include "base/Log.h"
-#include "demoClass.h"
-#include "director/Director.h"
-#include "platform/HostCalls.h"
+#include "HostMethods.h"
 
 namespace {
 void callAnalytics(const char* method, const std::string& arg) {
-    auto* calls = eng::Director::getInstance()->getHostCalls();
-    if (!calls->call(hostrole::kAnalytics, method, hostsig::kOneString, {arg}))
+    if (!callHostMethod(method, {arg}))
         eng::log("GoogleAnalytics: the host has no method %s", method);
 }
 }  // namespace

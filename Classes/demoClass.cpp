@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "HostMethods.h"
 #include "SharedState.h"
 #include "actions/IntervalActions.h"
 #include "base/Log.h"
@@ -13,38 +14,32 @@
 
 using namespace eng;
 
-namespace {
-void callHost(const char* role, const char* method, const char* signature, std::vector<std::string> args = {}) {
-    Director::getInstance()->getHostCalls()->call(role, method, signature, args);
-}
-}  // namespace
-
 void demoClass::QelPromotion_ShowMoreButton() {
-    callHost(hostrole::kActivity, "showMore", hostsig::kReturnsActivity);
+    callHostMethod("showMore");
 }
 
 void demoClass::QelPromotion_HideMoreButton() {
-    callHost(hostrole::kActivity, "hideMore", hostsig::kReturnsActivity);
+    callHostMethod("hideMore");
 }
 
 void demoClass::QelPromotion_ShowHomeScreenPopup(bool show) {
-    callHost(hostrole::kActivity, show ? "mainScreenTrue" : "mainScreenFalse", hostsig::kReturnsActivity);
+    callHostMethod(show ? "mainScreenTrue" : "mainScreenFalse");
 }
 
 void demoClass::ShowFullScreenAd() {
-    callHost(hostrole::kEngineActivity, "showInterstitialAd", hostsig::kVoid);
+    callHostMethod("showInterstitialAd");
 }
 
 void demoClass::Open_Share_Sheet() {
-    callHost(hostrole::kBridge, "SaveImageAndroidJNI", hostsig::kOneString, {"Image_Save.png"});
+    callHostMethod("SaveImageAndroidJNI", {"Image_Save.png"});
 }
 
 void demoClass::My_LanguageCodeIs(int n) {
-    callHost(hostrole::kActivity, "call_multilang", hostsig::kOneString, {std::to_string(n)});
+    callHostMethod("call_multilang", {std::to_string(n)});
 }
 
 void demoClass::getInstance() {
-    callHost(hostrole::kActivity, "getInstance", hostsig::kReturnsActivity);
+    callHostMethod("getInstance");
 }
 
 void demoClass::ScaleMyView_Global() {

@@ -4,19 +4,6 @@
 #pragma once
 #include <string>
 
-namespace hostrole {
-constexpr const char* kActivity = "host activity";
-constexpr const char* kBridge = "host bridge class";
-constexpr const char* kEngineActivity = "host engine activity";
-constexpr const char* kAnalytics = "host analytics class";
-}  // namespace hostrole
-
-namespace hostsig {
-constexpr const char* kReturnsActivity = "()Ljava/lang/Object;";
-constexpr const char* kVoid = "()V";
-constexpr const char* kOneString = "(Ljava/lang/String;)V";
-}  // namespace hostsig
-
 class demoClass {
 public:
     static void QelPromotion_ShowMoreButton();

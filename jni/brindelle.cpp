@@ -10,6 +10,7 @@
 
 #include "AppDelegate.h"
 #include "DebugViews.h"
+#include "HostMethods.h"
 #include "NativeMethods.h"
 #include "SceneTable.h"
 #include "audio/AudioEngine.h"
@@ -89,6 +90,17 @@ void brindelle_register_host_method(const char* role, const char* method, const 
                                                    for (auto& a : args) argv.push_back(a.c_str());
                                                    fn(context, int(argv.size()), argv.data());
                                                });
+}
+
+int brindelle_host_method_count(void) { return int(hostMethods().size()); }
+
+int brindelle_host_method_at(int index, const char** role, const char** method, const char** signature) {
+    if (index < 0 || index >= brindelle_host_method_count()) return 0;
+    const HostMethod& m = hostMethods()[size_t(index)];
+    if (role) *role = m.role;
+    if (method) *method = m.method;
+    if (signature) *signature = m.signature;
+    return 1;
 }
 
 void brindelle_surface_ready(int width_px, int height_px) {

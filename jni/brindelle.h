@@ -39,6 +39,10 @@ void brindelle_set_device_language(const char* code);
  * signature in the JNI form, e.g. "(Ljava/lang/String;)V" or "()Ljava/lang/Object;". */
 void brindelle_register_host_method(const char* role, const char* method, const char* signature,
                                     brindelle_host_method fn, void* context);
+/* The host methods the game may call (role, method, signature), index 0 to count - 1; a host
+ * walks them to register what it offers. 0 when the index is out of range. */
+int brindelle_host_method_count(void);
+int brindelle_host_method_at(int index, const char** role, const char** method, const char** signature);
 /* 1: play sound through the audio device; 0 (default): record the calls only. */
 void brindelle_use_audio_device(int on);
 

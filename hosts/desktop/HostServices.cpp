@@ -87,29 +87,28 @@ void analyticsMethod(void* ctx, int argc, const char* const* argv) {
     c->host->analytics(c->text, argc > 0 ? argv[0] : "");
 }
 
+// How the desktop answers each method of the library's table, by name.
 struct Method {
-    const char* role;
     const char* method;
-    const char* signature;
     brindelle_host_method fn;
     const char* text;
 };
 
 const Method kMethods[] = {
-    {"host activity", "showMore", "()Ljava/lang/Object;", sayMethod,
+    {"showMore", sayMethod,
      "the promotion button for more games would show here"},
-    {"host activity", "hideMore", "()Ljava/lang/Object;", sayMethod, "the promotion button hides"},
-    {"host activity", "mainScreenTrue", "()Ljava/lang/Object;", sayMethod,
+    {"hideMore", sayMethod, "the promotion button hides"},
+    {"mainScreenTrue", sayMethod,
      "the home-screen pop-up for more games would open here"},
-    {"host activity", "mainScreenFalse", "()Ljava/lang/Object;", sayMethod, "the home-screen pop-up closes"},
-    {"host engine activity", "showInterstitialAd", "()V", sayMethod,
+    {"mainScreenFalse", sayMethod, "the home-screen pop-up closes"},
+    {"showInterstitialAd", sayMethod,
      "a full-screen ad would show here (none on the desktop)"},
-    {"host activity", "getInstance", "()Ljava/lang/Object;", sayMethod, "the game asked for the host activity"},
-    {"host activity", "call_multilang", "(Ljava/lang/String;)V", languageMethod, ""},
-    {"host bridge class", "SaveImageAndroidJNI", "(Ljava/lang/String;)V", shareMethod, ""},
-    {"host analytics class", "setTrackerWithTrackingId", "(Ljava/lang/String;)V", analyticsMethod,
+    {"getInstance", sayMethod, "the game asked for the host activity"},
+    {"call_multilang", languageMethod, ""},
+    {"SaveImageAndroidJNI", shareMethod, ""},
+    {"setTrackerWithTrackingId", analyticsMethod,
      "setTrackerWithTrackingId"},
-    {"host analytics class", "sendScreen", "(Ljava/lang/String;)V", analyticsMethod, "sendScreen"},
+    {"sendScreen", analyticsMethod, "sendScreen"},
 };
 
 }  // namespace
@@ -119,9 +118,14 @@ void HostServices::registerAll() {
     static std::vector<MethodContext> contexts;
     contexts.clear();
     contexts.reserve(std::size(kMethods));
-    for (const Method& m : kMethods) {
-        contexts.push_back({this, m.text});
-        brindelle_register_host_method(m.role, m.method, m.signature, m.fn, &contexts.back());
+    for (int i = 0; i < brindelle_host_method_count(); ++i) {
+        const char *role, *method, *signature;
+        brindelle_host_method_at(i, &role, &method, &signature);
+        for (const Method& m : kMethods) {
+            if (std::string(m.method) != method) continue;
+            contexts.push_back({this, m.text});
+            brindelle_register_host_method(role, method, signature, m.fn, &contexts.back());
+        }
     }
 }
 

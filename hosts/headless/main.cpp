@@ -24,22 +24,8 @@ int usage(const char* why) {
     return 2;
 }
 
-// Every host method the game may call, answered by doing nothing: the library's host-call
+// Every host method the game may call is answered by doing nothing: the library's host-call
 // log (in "state") keeps them in order.
-struct HostMethod { const char* role; const char* method; const char* signature; };
-const HostMethod kHostMethods[] = {
-    {"host activity", "showMore", "()Ljava/lang/Object;"},
-    {"host activity", "hideMore", "()Ljava/lang/Object;"},
-    {"host activity", "mainScreenTrue", "()Ljava/lang/Object;"},
-    {"host activity", "mainScreenFalse", "()Ljava/lang/Object;"},
-    {"host activity", "getInstance", "()Ljava/lang/Object;"},
-    {"host activity", "call_multilang", "(Ljava/lang/String;)V"},
-    {"host engine activity", "showInterstitialAd", "()V"},
-    {"host bridge class", "SaveImageAndroidJNI", "(Ljava/lang/String;)V"},
-    {"host analytics class", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
-    {"host analytics class", "sendScreen", "(Ljava/lang/String;)V"},
-};
-
 void recordOnly(void*, int, const char* const*) {}
 
 void makeDirs(const std::string& path) {
@@ -101,8 +87,11 @@ int main(int argc, char** argv) {
     brindelle_set_asset_dir(opt.assetDir.c_str());
     brindelle_set_writable_dir(opt.writableDir.c_str());
     brindelle_set_device_language(opt.language.c_str());
-    for (const HostMethod& m : kHostMethods)
-        if (!withheld.count(m.method)) brindelle_register_host_method(m.role, m.method, m.signature, recordOnly, nullptr);
+    for (int i = 0; i < brindelle_host_method_count(); ++i) {
+        const char *role, *method, *signature;
+        brindelle_host_method_at(i, &role, &method, &signature);
+        if (!withheld.count(method)) brindelle_register_host_method(role, method, signature, recordOnly, nullptr);
+    }
     brindelle_surface_ready(opt.width, opt.height);
 
     ScriptRunner runner(opt, [&gl](const std::string& path) {

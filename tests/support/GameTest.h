@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "HostMethods.h"
 #include "Pictures.h"
 #include "SharedState.h"
 #include "audio/AudioEngine.h"
@@ -18,23 +19,6 @@
 #include "platform/SettingsStore.h"
 
 namespace testsupport {
-
-struct HostMethodKey { const char* role; const char* method; const char* signature; };
-inline const std::vector<HostMethodKey>& allHostMethods() {
-    static const std::vector<HostMethodKey> methods = {
-        {"host activity", "showMore", "()Ljava/lang/Object;"},
-        {"host activity", "hideMore", "()Ljava/lang/Object;"},
-        {"host activity", "mainScreenTrue", "()Ljava/lang/Object;"},
-        {"host activity", "mainScreenFalse", "()Ljava/lang/Object;"},
-        {"host activity", "getInstance", "()Ljava/lang/Object;"},
-        {"host activity", "call_multilang", "(Ljava/lang/String;)V"},
-        {"host engine activity", "showInterstitialAd", "()V"},
-        {"host bridge class", "SaveImageAndroidJNI", "(Ljava/lang/String;)V"},
-        {"host analytics class", "setTrackerWithTrackingId", "(Ljava/lang/String;)V"},
-        {"host analytics class", "sendScreen", "(Ljava/lang/String;)V"},
-    };
-    return methods;
-}
 
 class GameTest : public ::testing::Test {
 protected:
@@ -61,7 +45,7 @@ protected:
         brindelle_set_asset_dir(BRINDELLE_ASSET_DIR);
         brindelle_set_writable_dir(writable.c_str());
         brindelle_set_device_language(language.c_str());
-        for (const auto& m : allHostMethods()) {
+        for (const HostMethod& m : ::hostMethods()) {
             if (withheld.count(m.method)) continue;
             eng::Director::getInstance()->getHostCalls()->registerMethod(
                 m.role, m.method, m.signature, [this, name = std::string(m.method)](const std::vector<std::string>&) {
