@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DesignSpace.h"
 #include "SceneTable.h"
 #include "SharedState.h"
 #include "audio/AudioEngine.h"
@@ -40,16 +41,15 @@ bool ActivitySelection::init() {
     initFrame(screen.analytics);
     char_color_check = screen.bride;
     resetCarryOverState();
-    Director::getInstance()->getAudio()->stopAllEffects();
-    page = 1;
+    audio()->stopAllEffects();
 
-    Sprite* background = addSprite("characterselectionbg.png", {0, 0});
-    background->setPosition(windowCentre());
+    addRow({"characterselectionbg.png", kWindowCentre});
     addCards();
-    Sprite* panel = addSprite("changepanel.png", {0, 0});
-    panel->setPosition(winSize.width / 2, 65 * sy);
-    next = addSprite("next.png", kNextAtBuild, kArrowZ);
-    previous = addParkedSprite("pre.png", kArrowZ);
+    addRow({"changepanel.png", {float(designspace::kWidth) / 2, 65}});
+    next = addRow({"next.png", kNextAtBuild, kArrowZ});
+    previous = addRow({"pre.png", kParkedPoint, kArrowZ});
+    pager.setArrows(next, design(kNextAt), previous, design(kPreviousAt));
+    for (int p = 1; p <= kPages; ++p) pager.add(p, cardMenus[p - 1], showPoint(p));
 
     addHomeAndSoundButtons(0);
     applySoundSetting();
@@ -93,52 +93,4 @@ void ActivitySelection::dressupcategory() { scenetable::open("dressup_girl1"); }
 
 // ---- touches ---------------------------------------------------------------------------------
 
-void ActivitySelection::touchesBegan(const TouchSet& touches) {
-    if (touches.empty()) return;
-    lastTouch = toLayer(touches);
-    if (shows(next, lastTouch)) showNext();
-    else if (shows(previous, lastTouch)) showPrevious();
-}
-
-void ActivitySelection::touchesMoved(const TouchSet& touches) {
-    if (!touches.empty()) lastTouch = toLayer(touches);
-}
-
-void ActivitySelection::touchesEnded(const TouchSet& touches) {
-    if (!touches.empty()) lastTouch = toLayer(touches);
-}
-
-void ActivitySelection::showNext() {
-    if (page < kPages) {
-        ++page;
-        parkCards();
-        char_display(page);
-        placeBothArrows();
-    }
-    if (page == kPages) {
-        park(next);
-        previous->setPosition(design(kPreviousAt.x, kPreviousAt.y));
-    }
-}
-
-void ActivitySelection::showPrevious() {
-    if (page > 1) {
-        --page;
-        parkCards();
-        char_display(page);
-        placeBothArrows();
-    }
-    if (page == 1) {
-        next->setPosition(design(kNextAt.x, kNextAt.y));
-        park(previous);
-    }
-}
-
-void ActivitySelection::placeBothArrows() {
-    next->setPosition(design(kNextAt.x, kNextAt.y));
-    previous->setPosition(design(kPreviousAt.x, kPreviousAt.y));
-}
-
-void ActivitySelection::parkCards() {
-    for (Menu* m : cardMenus) park(m);
-}
+void ActivitySelection::touchBegan(Vec2 p) { pager.turn(p); }

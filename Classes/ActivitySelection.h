@@ -5,8 +5,9 @@
 // differ only by the row of kScreens below.
 //
 // The cards are menu items, each alone in a menu, so a tap on the card on show reaches its
-// callback through the menu; the arrows are sprites that the layer hit-tests itself.
+// callback through the menu; the arrows are sprites that the layer's Pager hit-tests.
 #pragma once
+#include "Pager.h"
 #include "SelectionScreen.h"
 
 class ActivitySelection : public SelectionScreen {
@@ -36,12 +37,10 @@ public:
     void makeupcategory();
     void dressupcategory();
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchBegan(eng::Vec2 p) override;
 
     // ---- what tests look at ---------------------------------------------------------------
-    int pageOnShow() const { return page; }
+    int pageOnShow() const { return pager.page(); }
     eng::MenuItemSprite* card(int p) const { return cards[p - 1]; }
     eng::Menu* cardMenu(int p) const { return cardMenus[p - 1]; }
     eng::Sprite* nextArrow() const { return next; }
@@ -59,13 +58,9 @@ private:
 
     void addCards();
     eng::Vec2 showPoint(int p) const;
-    void showNext();
-    void showPrevious();
-    void placeBothArrows();
-    void parkCards();
 
     const Screen& screen;
-    int page = 1;
+    Pager pager{Pager::Park};
     eng::MenuItemSprite* cards[kPages] = {};
     eng::Menu* cardMenus[kPages] = {};
     eng::Sprite* next = nullptr;

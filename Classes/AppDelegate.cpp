@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DesignSpace.h"
 #include "GoogleAnalytics.h"
 #include "SceneTable.h"
 #include "SharedState.h"
@@ -42,7 +43,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     GoogleAnalytics::setTrackerWithTrackingId(BRINDELLE_TRACKING_ID);
 
-    My_ScreenSize = {768, 1024};
+    My_ScreenSize = {designspace::kWidth, designspace::kHeight};
     d->getOpenGLView()->setDesignResolutionSize(My_ScreenSize.width, My_ScreenSize.height,
                                                 ResolutionPolicy::ExactFit);
 

@@ -10,61 +10,75 @@ using namespace eng;
 
 // ---- layout tables ------------------------------------------------------------------------
 
-namespace {
-
-enum class Scale { Axes, Mean70, Mean50, Axes80 };
-
-struct Element {
-    Sprite* BathView::*slot;  // null for pure decoration
-    const char* picture;
-    float x, y;
-    int z;
-    bool shown;
-    Scale scale = Scale::Axes;
-};
+using Tools = CarriedTools<BathView>;
+using Place = Tools::Place;
 
 // Every sprite of the room in the order it is added (later ones draw on top at equal z).
 // The tools wait hidden at the tap until they are picked up.
-const Element kElements[] = {
-    {&BathView::tub, "bath_tub_ipad.png", 384, 305, 0, true},
-    {nullptr, "towel_shelf_ipad.png", 632, 730, 0, true},
-    {nullptr, "btn_shelf_ipad.png", 383, 850, 0, true},
-    {nullptr, "obj_ipad.png", 640, 750, 0, true},
-    {nullptr, "obj0_ipad.png", 43, 551, 0, true},
-    {nullptr, "obj1_ipad.png", 101, 615, 0, true},
-    {nullptr, "obj2_ipad.png", 650, 630, 0, true},
-    {&BathView::tubWater, "water1_intub_ipad.png", 385, 268, 0, true},
-    {&BathView::body, "body_ipad.png", 370, 568, 0, true},
-    {&BathView::eyes, "bath_eye_0.png", 363, 661, 0, true},
-    {&BathView::tubFoam, "bath_tub_bbl_ipad.png", 376, 392, 5, false},
-    {&BathView::tubPetals, "bath_tub_petals_ipad.png", 378, 436, 10, false},
-    {nullptr, "bath_eyebrow_ipad.png", 364, 686, 0, true},
-    {nullptr, "bath_lips_ipad.png", 363, 546, 0, true},
-    {&BathView::hair, "bath_hair0_ipad.png", 386, 447, 0, true},
-    {nullptr, "bath_stand_ipad.png", 708, 497, 0, true},
-    {nullptr, "bath_tap_ipad.png", 650, 490, 0, true},
-    {&BathView::tapHandle, "bath_blue1_tap_ipad.png", 696, 523, 0, true},
-    {&BathView::tapStream, "tap_water_ani1_ipad.png", 609, 366, 0, false},
-    {&BathView::creamBottle, "bath_cream_bottle_ipad.png", 609, 366, 10, false},
-    {&BathView::creamButton, "bath_cream_btn.png", 167, 875, 0, true, Scale::Mean70},
-    {&BathView::brush, "brsh_ipad.png", 609, 366, 11, false},
-    {&BathView::brushButton, "brush_btn.png", 326, 875, 0, true, Scale::Mean70},
-    {&BathView::shampooBottle, "shampoo_bottle_ipad.png", 609, 366, 10, false},
-    {&BathView::shampooButton, "shampoo_bottle_ipad.png", 242, 875, 0, true, Scale::Mean50},
-    {&BathView::bowlBack, "bwl_back_ipad.png", 447, 924, 0, false},
-    {&BathView::bowlFront, "bwl_frnt_ipad.png", 447, 924, 0, false},
-    {&BathView::bowlButton, "bwl_btn_ipad.png", 447, 875, 0, true},
-    {&BathView::petalHandful, "bwl_petal_ipad.png", 609, 366, 0, false},
-    {&BathView::towel, "towel_ipad.png", 609, 366, 11, false},
-    {&BathView::towelButton, "towel_btn_ipad.png", 590, 875, 0, true},
+const GameLayer::Row<BathView> BathView::kElements[] = {
+    {&BathView::tub, {"bath_tub_ipad.png", {384, 305}}},
+    {nullptr, {"towel_shelf_ipad.png", {632, 730}}},
+    {nullptr, {"btn_shelf_ipad.png", {383, 850}}},
+    {nullptr, {"obj_ipad.png", {640, 750}}},
+    {nullptr, {"obj0_ipad.png", {43, 551}}},
+    {nullptr, {"obj1_ipad.png", {101, 615}}},
+    {nullptr, {"obj2_ipad.png", {650, 630}}},
+    {&BathView::tubWater, {"water1_intub_ipad.png", {385, 268}}},
+    {&BathView::body, {"body_ipad.png", {370, 568}}},
+    {&BathView::eyes, {"bath_eye_0.png", {363, 661}}},
+    {&BathView::tubFoam, {"bath_tub_bbl_ipad.png", {376, 392}, 5, false}},
+    {&BathView::tubPetals, {"bath_tub_petals_ipad.png", {378, 436}, 10, false}},
+    {nullptr, {"bath_eyebrow_ipad.png", {364, 686}}},
+    {nullptr, {"bath_lips_ipad.png", {363, 546}}},
+    {&BathView::hair, {"bath_hair0_ipad.png", {386, 447}}},
+    {nullptr, {"bath_stand_ipad.png", {708, 497}}},
+    {nullptr, {"bath_tap_ipad.png", {650, 490}}},
+    {&BathView::tapHandle, {"bath_blue1_tap_ipad.png", {696, 523}}},
+    {&BathView::tapStream, {"tap_water_ani1_ipad.png", {609, 366}, 0, false}},
+    {&BathView::creamBottle, {"bath_cream_bottle_ipad.png", {609, 366}, 10, false}},
+    {&BathView::creamButton, {"bath_cream_btn.png", {167, 875}, 0, true, Fit::mean(0.7f)}},
+    {&BathView::brush, {"brsh_ipad.png", {609, 366}, 11, false}},
+    {&BathView::brushButton, {"brush_btn.png", {326, 875}, 0, true, Fit::mean(0.7f)}},
+    {&BathView::shampooBottle, {"shampoo_bottle_ipad.png", {609, 366}, 10, false}},
+    {&BathView::shampooButton, {"shampoo_bottle_ipad.png", {242, 875}, 0, true, Fit::mean(0.5f)}},
+    {&BathView::bowlBack, {"bwl_back_ipad.png", {447, 924}, 0, false}},
+    {&BathView::bowlFront, {"bwl_frnt_ipad.png", {447, 924}, 0, false}},
+    {&BathView::bowlButton, {"bwl_btn_ipad.png", {447, 875}}},
+    {&BathView::petalHandful, {"bwl_petal_ipad.png", {609, 366}, 0, false}},
+    {&BathView::towel, {"towel_ipad.png", {609, 366}, 11, false}},
+    {&BathView::towelButton, {"towel_btn_ipad.png", {590, 875}}},
     // The two drop targets: only their boxes count, they are never shown.
-    {&BathView::headZone, "Icon.png", 360, 769, 0, false},
-    {&BathView::tubZone, "Icon.png", 360, 180, 0, false},
-    {&BathView::headLather, "shampoo_ani1_ipad.png", 416, 795, 10, false},
-    {&BathView::creamPouring, "bath_cream_ani1_ipad.png", 469, 235, 10, false},
-    {&BathView::showerButton, "btn_shower_ipad.png", 48, 773, 10, true},
-    {&BathView::shower, "shower_ipad.png", 54, 773, 20, false, Scale::Axes80},
+    {&BathView::headZone, {"Icon.png", {360, 769}, 0, false}},
+    {&BathView::tubZone, {"Icon.png", {360, 180}, 0, false}},
+    {&BathView::headLather, {"shampoo_ani1_ipad.png", {416, 795}, 10, false}},
+    {&BathView::creamPouring, {"bath_cream_ani1_ipad.png", {469, 235}, 10, false}},
+    {&BathView::showerButton, {"btn_shower_ipad.png", {48, 773}, 10}},
+    {&BathView::shower, {"shower_ipad.png", {54, 773}, 20, false, Fit::axes(0.8f)}},
 };
+
+// The tools in the order that decides which held tool acts (first match wins), which is also
+// the order in which touch began tests their buttons.
+const Tools::Tool BathView::kTools[] = {
+    // state                 button                   carried                  picked up at        home
+    {&BathView::petalFlag, &BathView::bowlButton, &BathView::petalHandful, Place::at(447, 924), Place::stays(), {},
+     &BathView::petalsPickedUp, nullptr, nullptr, &BathView::petalsPutBack},
+    // Let go before it reached the head, the bottle goes back to wait at the tap.
+    {&BathView::shampooFlag, &BathView::shampooButton, &BathView::shampooBottle, Place::at(242, 950),
+     Place::at(609, 366), {}, nullptr, nullptr, nullptr, nullptr,
+     {&BathView::headZone, {321, 804}, 45, "shampooAnimation", &BathView::shampooAnimation}},
+    {&BathView::creamFlag, &BathView::creamButton, &BathView::creamBottle, Place::at(167, 949), Place::atButton(), {},
+     &BathView::creamPickedUp, nullptr, nullptr, nullptr,
+     {&BathView::tubZone, {358, 228}, 45, "creamAnimation", &BathView::creamAnimation}},
+    {&BathView::brushFlag, &BathView::brushButton, &BathView::brush, Place::atButton(), Place::atButton(), {},
+     &BathView::brushPickedUp, nullptr, &BathView::brushMoved},
+    {&BathView::towelFlag, &BathView::towelButton, &BathView::towel, Place::atButton(), Place::atButton(), {},
+     nullptr, nullptr, &BathView::towelMoved},
+    // The shower hangs from the finger by its handle.
+    {&BathView::showerFlag, &BathView::showerButton, &BathView::shower, Place::atFinger(), Place::atButton(),
+     {-54, 100}, nullptr, &BathView::showerHighEnough, &BathView::showerMoved, &BathView::showerPutBack},
+};
+
+namespace {
 
 struct BrideLook { const char* body; const char* eyes; };
 // Indexed by the chosen bride; anything else keeps bride 1.
@@ -85,7 +99,6 @@ const Vec2 kDropPositions[BathView::kBubbles] = {
     {371, 609}, {391, 576}, {326, 400}, {379, 390}, {399, 382},
 };
 
-const Vec2 kToolsWait{609, 366};  // where the shampoo bottle waits, hidden
 const float kTilt = 45;
 const uint8_t kDropsAfterShower = 244;
 
@@ -101,26 +114,14 @@ Animation* frames(float delay, const char* pattern, int first, int last) {
     return a;
 }
 
-bool overlaps(const Node* a, const Node* b) { return a->boundingBox().intersectsRect(b->boundingBox()); }
-
 }  // namespace
-
-// The first held tool of this order is the one that moves and is put back.
-const BathView::Tool BathView::kTools[] = {
-    {&BathView::petalFlag, &BathView::movePetals, &BathView::putBackPetals},
-    {&BathView::shampooFlag, &BathView::moveShampoo, &BathView::putBackShampoo},
-    {&BathView::creamFlag, &BathView::moveCream, &BathView::putBackCream},
-    {&BathView::brushFlag, &BathView::moveBrush, &BathView::putBackBrush},
-    {&BathView::towelFlag, &BathView::moveTowel, &BathView::putBackTowel},
-    {&BathView::showerFlag, &BathView::moveShower, &BathView::putBackShower},
-};
 
 // ---- build --------------------------------------------------------------------------------
 
 bool BathView::init() {
     initFrame("Brindelle_BathView");
     tapOn = false;
-    Director::getInstance()->getAudio()->stopAllEffects();
+    audio()->stopAllEffects();
     resetCarryOverState();
 
     Sprite* background = Sprite::create("bathview_bg_ipad.png");
@@ -150,25 +151,13 @@ bool BathView::init() {
 }
 
 void BathView::addElements() {
-    for (const Element& e : kElements) {
-        Sprite* s = Sprite::create(e.picture);
-        s->setPosition(design(e.x, e.y));
-        switch (e.scale) {
-            case Scale::Axes: s->setScale(sx, sy); break;
-            case Scale::Mean70: s->setScale(meanScale() * 0.7f); break;
-            case Scale::Mean50: s->setScale(meanScale() * 0.5f); break;
-            case Scale::Axes80: s->setScale(sx * 0.8f, sy * 0.8f); break;
-        }
-        s->setVisible(e.shown);
-        addChild(s, e.z);
-        if (e.slot) this->*e.slot = s;
-        if (e.slot == &BathView::eyes) applyBride();
-    }
-    if (char_color_check == 2) hair->setPosition(design(kHairOfBride2.x, kHairOfBride2.y));
+    addRows(kElements);
+    applyBride();
+    if (char_color_check == 2) hair->setPosition(design(kHairOfBride2));
 
     // The spray emits all the time; it is only ever moved into view under the shower.
     showerSpray = ParticleSystem::create("new_bathshower_particle.plist");
-    showerSpray->setPosition(sprayParking());
+    park(showerSpray);
     showerSpray->setScale(meanScale() * 0.9f);
     addChild(showerSpray, 10);
 }
@@ -181,67 +170,24 @@ void BathView::applyBride() {
 }
 
 void BathView::setHairBubbles() {
+    for (int i = 0; i < kBubbles; ++i) bubbles[i] = addRow({"shampoo_bubble_ipad.png", kBubblePositions[i]});
+    for (int i = 0; i < kBubbles; ++i) drops[i] = addRow({"drop.png", kDropPositions[i]});
     for (int i = 0; i < kBubbles; ++i) {
-        bubbles[i] = Sprite::create("shampoo_bubble_ipad.png");
-        bubbles[i]->setPosition(design(kBubblePositions[i].x, kBubblePositions[i].y));
-        bubbles[i]->setScale(sx, sy);
         bubbles[i]->setOpacity(0);
-        addChild(bubbles[i], 0);
-    }
-    for (int i = 0; i < kBubbles; ++i) {
-        drops[i] = Sprite::create("drop.png");
-        drops[i]->setPosition(design(kDropPositions[i].x, kDropPositions[i].y));
-        drops[i]->setScale(sx, sy);
         drops[i]->setOpacity(0);
-        addChild(drops[i], 0);
     }
 }
 
 // ---- touches ------------------------------------------------------------------------------
 
-void BathView::touchesBegan(const TouchSet& touches) {
-    if (touches.empty()) return;
-    lastTouch = convertToNodeSpace(touches.front()->getLocation());
-    const Vec2 p = lastTouch;
-
-    struct Target { Sprite* BathView::*sprite; void (BathView::*act)(Vec2); };
-    static const Target kOrder[] = {
-        {&BathView::tapHandle, nullptr},  // the tap toggles
-        {&BathView::bowlButton, &BathView::pickPetals},
-        {&BathView::shampooButton, &BathView::pickShampoo},
-        {&BathView::creamButton, &BathView::pickCream},
-        {&BathView::brushButton, &BathView::pickBrush},
-        {&BathView::towelButton, &BathView::pickTowel},
-        {&BathView::showerButton, &BathView::pickShower},
-    };
-    for (const Target& t : kOrder) {
-        if (!(this->*t.sprite)->boundingBox().containsPoint(p)) continue;
-        if (t.act) (this->*t.act)(p);
-        else toggleTap();
-        return;
-    }
+void BathView::touchBegan(Vec2 p) {
+    if (hits(tapHandle, p)) toggleTap();
+    else tools.pickUp(p);
 }
 
-void BathView::touchesMoved(const TouchSet& touches) {
-    if (touches.empty()) return;
-    lastTouch = convertToNodeSpace(touches.front()->getLocation());
-    for (const Tool& t : kTools) {
-        if (this->*t.flag != kHeld) continue;
-        (this->*t.moved)(lastTouch);
-        return;
-    }
-}
+void BathView::touchMoved(Vec2 p) { tools.move(p); }
 
-void BathView::touchesEnded(const TouchSet& touches) {
-    if (touches.empty()) return;
-    lastTouch = convertToNodeSpace(touches.front()->getLocation());
-    for (const Tool& t : kTools) {
-        if (this->*t.flag != kHeld) continue;
-        (this->*t.ended)();
-        this->*t.flag = kReleased;
-        return;
-    }
-}
+void BathView::touchEnded(Vec2) { tools.lift(); }
 
 // ---- the tap ------------------------------------------------------------------------------
 
@@ -267,85 +213,27 @@ void BathView::toggleTap() {
 
 void BathView::waterwawanim() { tubWater->runAction(waveLoop.get()); }
 
-// ---- picking a tool up ----------------------------------------------------------------------
+// ---- the tools' rules ---------------------------------------------------------------------------
 
-void BathView::pickPetals(Vec2) {
-    petalHandful->setPosition(design(447, 924));
+// Petals have no target: wherever the finger lifts, they land in the tub.
+void BathView::petalsPickedUp() {
     tubPetals->setVisible(false);
     bowlBack->setVisible(true);
     bowlFront->setVisible(true);
-    petalHandful->setVisible(true);
-    bowlButton->setVisible(false);
-    petalFlag = kHeld;
 }
 
-void BathView::pickShampoo(Vec2) {
-    shampooBottle->setPosition(design(242, 950));
-    shampooFlag = kHeld;
-    shampooButton->setVisible(false);
-    shampooBottle->setVisible(true);
+void BathView::petalsPutBack() {
+    bowlBack->setVisible(false);
+    bowlFront->setVisible(false);
+    tubPetals->setVisible(true);
 }
 
-void BathView::pickCream(Vec2) {
-    creamBottle->setPosition(design(167, 949));
-    tubFoam->setVisible(false);
-    creamFlag = kHeld;
-    creamButton->setVisible(false);
-    creamBottle->setVisible(true);
-}
+void BathView::creamPickedUp() { tubFoam->setVisible(false); }
 
-void BathView::pickBrush(Vec2) {
-    brush->setPosition(brushButton->getPosition());
-    headLather->setVisible(false);
-    brushFlag = kHeld;
-    brushButton->setVisible(false);
-    brush->setVisible(true);
-}
-
-void BathView::pickTowel(Vec2) {
-    towel->setPosition(towelButton->getPosition());
-    towelFlag = kHeld;
-    towelButton->setVisible(false);
-    towel->setVisible(true);
-}
-
-void BathView::pickShower(Vec2 p) {
-    shower->setPosition(showerAt(p));
-    showerFlag = kHeld;
-    showerButton->setVisible(false);
-    shower->setVisible(true);
-}
-
-// ---- tool rules while the finger moves --------------------------------------------------------
-
-// Petals have no target: wherever the finger lifts, they land in the tub.
-void BathView::movePetals(Vec2 p) { petalHandful->setPosition(p); }
-
-bool BathView::bottleArrives(Sprite* bottle, Sprite* zone, Vec2 placed, int& flag, const char* pourKey,
-                             void (BathView::*pour)()) {
-    if (!overlaps(bottle, zone)) return false;
-    bottle->setPosition(design(placed.x, placed.y));
-    bottle->runAction(RotateTo::create(0.2f, kTilt));
-    setTouchEnabled(false);
-    flag = kReleased;
-    scheduleOnce(pourKey, [this, pour](float) { (this->*pour)(); }, 0.3f);
-    return true;
-}
-
-void BathView::moveShampoo(Vec2 p) {
-    if (!bottleArrives(shampooBottle, headZone, {321, 804}, shampooFlag, "shampooAnimation",
-                       &BathView::shampooAnimation))
-        shampooBottle->setPosition(p);
-}
-
-void BathView::moveCream(Vec2 p) {
-    if (!bottleArrives(creamBottle, tubZone, {358, 228}, creamFlag, "creamAnimation", &BathView::creamAnimation))
-        creamBottle->setPosition(p);
-}
+void BathView::brushPickedUp() { headLather->setVisible(false); }
 
 // Lather rises only after a shampoo has run its course, and until the first bubble is rinsed off.
-void BathView::moveBrush(Vec2 p) {
-    brush->setPosition(p);
+void BathView::brushMoved(Vec2) {
     if (!latherPermitted) return;
     for (Sprite* b : bubbles) {
         if (!overlaps(b, brush)) continue;
@@ -364,8 +252,7 @@ void BathView::fadeBubble(int i) {
 }
 
 // The towel dries drop i wherever it wipes bubble i, not where the drop itself sits.
-void BathView::moveTowel(Vec2 p) {
-    towel->setPosition(p);
+void BathView::towelMoved(Vec2) {
     for (int i = 0; i < kBubbles; ++i) {
         if (!overlaps(bubbles[i], towel)) continue;
         fadeBubble(i);
@@ -375,58 +262,16 @@ void BathView::moveTowel(Vec2 p) {
 }
 
 // The shower rinses the whole head at once, but only held high enough.
-void BathView::moveShower(Vec2 p) {
-    if (p.y < 580 * sy) return;
+bool BathView::showerHighEnough(Vec2 p) { return p.y >= 580 * sy; }
+
+void BathView::showerMoved(Vec2 p) {
     for (int i = 0; i < kBubbles; ++i) fadeBubble(i);
-    shower->setPosition(showerAt(p));
-    showerSpray->setPosition(p.x + 20 * sx, p.y - 295 * sy);
-}
-
-Vec2 BathView::showerAt(Vec2 touch) const { return {touch.x - 54 * sx, touch.y + 100 * sy}; }
-
-Vec2 BathView::sprayParking() const { return {384 * sx, 51200 * sy}; }
-
-// ---- putting a tool back --------------------------------------------------------------------
-
-void BathView::putBackPetals() {
-    bowlBack->setVisible(false);
-    bowlFront->setVisible(false);
-    petalHandful->setVisible(false);
-    bowlButton->setVisible(true);
-    tubPetals->setVisible(true);
-}
-
-// Let go before it reached the head.
-void BathView::putBackShampoo() {
-    shampooBottle->setVisible(false);
-    shampooButton->setVisible(true);
-    shampooBottle->setPosition(design(kToolsWait.x, kToolsWait.y));
-}
-
-void BathView::putBackCream() {
-    creamBottle->setVisible(false);
-    creamButton->setVisible(true);
-    creamBottle->setPosition(creamButton->getPosition());
-}
-
-void BathView::putBackBrush() {
-    brush->setVisible(false);
-    brushButton->setVisible(true);
-    brush->setPosition(brushButton->getPosition());
-}
-
-void BathView::putBackTowel() {
-    towel->setVisible(false);
-    towelButton->setVisible(true);
-    towel->setPosition(towelButton->getPosition());
+    showerSpray->setPosition(p + design(20, -295));
 }
 
 // Every put-back leaves her skin wet, whether or not the shower was used.
-void BathView::putBackShower() {
-    shower->setVisible(false);
-    showerButton->setVisible(true);
-    shower->setPosition(showerButton->getPosition());
-    showerSpray->setPosition(sprayParking());
+void BathView::showerPutBack() {
+    park(showerSpray);
     for (Sprite* d : drops) d->setOpacity(kDropsAfterShower);
 }
 
@@ -446,9 +291,7 @@ void BathView::stopShampooAnimation() {
     latherPermitted = true;
     shampooBottle->stopAllActions();
     shampooBottle->setRotation(0);
-    shampooBottle->setVisible(false);
-    shampooButton->setVisible(true);
-    shampooBottle->setPosition(design(kToolsWait.x, kToolsWait.y));
+    tools.putBack(*tools.find(&BathView::shampooBottle));
 }
 
 void BathView::creamAnimation() {
@@ -465,7 +308,5 @@ void BathView::stopCreamAnimation() {
     creamPouring->setVisible(false);
     creamBottle->stopAllActions();
     creamBottle->setRotation(0);
-    creamBottle->setVisible(false);
-    creamButton->setVisible(true);
-    creamBottle->setPosition(creamButton->getPosition());
+    tools.putBack(*tools.find(&BathView::creamBottle));
 }

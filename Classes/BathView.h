@@ -4,11 +4,13 @@
 // dries her with the towel. No score and no completion rule: the frame's next button goes on
 // to the facial spa.
 //
-// Each tool has a flag: 0 until first used, kHeld while the finger carries it, kReleased once
-// it is put back. Touch began hit-tests the tap and the buttons in a fixed order; touch moved
-// and touch ended act only for the first held tool of a fixed order. The two bottles pour on
-// their own once they reach their (invisible) zone, with the layer's touches off meanwhile.
+// The room is a layout table, the six tools a tool table of CarriedTools (state 0 until first
+// used, kHeld while the finger carries it, kReleased once it is put back), both in BathView.cpp.
+// Touch began tests the tap, then the tool buttons in the table's order; touch moved and touch
+// ended act only for the first held tool of that order. The two bottles pour on their own once
+// they reach their (invisible) zone, with the layer's touches off meanwhile.
 #pragma once
+#include "CarriedTools.h"
 #include "GameLayer.h"
 #include "actions/Animate.h"
 #include "base/Ref.h"
@@ -22,18 +24,17 @@ public:
     bool init() override;
     const char* className() const override { return "BathView"; }
 
-    static constexpr int kHeld = 100;
-    static constexpr int kReleased = 1001;
+    static constexpr ToolState kHeld = kToolHeld;
+    static constexpr ToolState kReleased = kToolPutBack;
     static constexpr int kBubbles = 10;
 
     // The ten lather bubbles and the ten water drops, at opacity 0.
     void setHairBubbles();
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
     // A cancelled touch (the system took it) puts the held tool back like a lift.
-    void touchesCancelled(const eng::TouchSet& touches) override { touchesEnded(touches); }
+    void touchBegan(eng::Vec2 p) override;
+    void touchMoved(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
 
     // One-shot timers.
     void waterwawanim();
@@ -50,7 +51,8 @@ public:
     eng::Sprite* drop(int i) const { return drops[i]; }
     eng::ParticleSystem* spray() const { return showerSpray; }
     // The flags in the order touch moved and touch ended look at them.
-    int petalFlag = 0, shampooFlag = 0, creamFlag = 0, brushFlag = 0, towelFlag = 0, showerFlag = 0;
+    ToolState petalFlag = kToolUnused, shampooFlag = kToolUnused, creamFlag = kToolUnused;
+    ToolState brushFlag = kToolUnused, towelFlag = kToolUnused, showerFlag = kToolUnused;
 
     // Sprites of the scene (filled in from the element table while building).
     eng::Sprite *tub = nullptr, *tubWater = nullptr, *body = nullptr, *eyes = nullptr;
@@ -71,49 +73,25 @@ private:
     void applyBride();
     void toggleTap();
 
-    // Picking a tool up (touch began), in the order of the hit tests.
-    void pickPetals(eng::Vec2 p);
-    void pickShampoo(eng::Vec2 p);
-    void pickCream(eng::Vec2 p);
-    void pickBrush(eng::Vec2 p);
-    void pickTowel(eng::Vec2 p);
-    void pickShower(eng::Vec2 p);
-
-    // What a held tool does as the finger moves.
-    void movePetals(eng::Vec2 p);
-    void moveShampoo(eng::Vec2 p);
-    void moveCream(eng::Vec2 p);
-    void moveBrush(eng::Vec2 p);
-    void moveTowel(eng::Vec2 p);
-    void moveShower(eng::Vec2 p);
-    // A bottle over its zone: placed, tilted, touches off, pours after 0.3 s.
-    bool bottleArrives(eng::Sprite* bottle, eng::Sprite* zone, eng::Vec2 placed, int& flag,
-                       const char* pourKey, void (BathView::*pour)());
-
-    // Putting it back when the finger lifts.
-    void putBackPetals();
-    void putBackShampoo();
-    void putBackCream();
-    void putBackBrush();
-    void putBackTowel();
-    void putBackShower();
-
+    // The tools' rules (hooks of the tool table).
+    void petalsPickedUp();
+    void petalsPutBack();
+    void creamPickedUp();
+    void brushPickedUp();
+    void brushMoved(eng::Vec2 p);
+    void towelMoved(eng::Vec2 p);
+    bool showerHighEnough(eng::Vec2 p);
+    void showerMoved(eng::Vec2 p);
+    void showerPutBack();
     void fadeBubble(int i);
-    eng::Vec2 showerAt(eng::Vec2 touch) const;
-    eng::Vec2 sprayParking() const;
 
-    struct Tool {
-        int BathView::*flag;
-        void (BathView::*moved)(eng::Vec2);
-        void (BathView::*ended)();
-    };
-    static const Tool kTools[];
+    static const Row<BathView> kElements[37];
+    static const CarriedTools<BathView>::Tool kTools[6];
+    CarriedTools<BathView> tools{this, kTools};
 
     bool tapOn = false;
     bool tubFilled = false;
     bool latherPermitted = false;
-    eng::Vec2 lastTouch;
-
     eng::Sprite* bubbles[kBubbles] = {};
     eng::Sprite* drops[kBubbles] = {};
     eng::ParticleSystem* showerSpray = nullptr;

@@ -1,22 +1,34 @@
 #include "GameLayer.h"
 
+#include <algorithm>
+
+#include "DesignSpace.h"
 #include "GoogleAnalytics.h"
 #include "SceneTable.h"
 #include "SharedState.h"
+#include "actions/CompositeActions.h"
+#include "actions/IntervalActions.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "demoClass.h"
 #include "director/Director.h"
+#include "input/Touch.h"
+#include "scene/ParticleSystem.h"
 
 using namespace eng;
+
+namespace {
+// The tag of the action a pulse runs, so a later pulse or its stop finds it.
+constexpr int kPulseTag = 0x9017;
+}  // namespace
 
 bool GameLayer::initFrame(const char* analyticsScreen) {
     if (analyticsScreen) GoogleAnalytics::sendScreen(analyticsScreen);
     setKeypadEnabled(true);
     setTouchEnabled(true);
     winSize = Director::getInstance()->getWinSize();
-    sx = winSize.width / 768.0f;
-    sy = winSize.height * (1.0f / 1024.0f);
+    sx = winSize.width / float(designspace::kWidth);
+    sy = winSize.height * (1.0f / float(designspace::kHeight));
     return true;
 }
 
@@ -38,10 +50,9 @@ void GameLayer::addNextButton() {
 }
 
 void GameLayer::applyMusicRule(MusicRule rule) {
-    AudioEngine* audio = Director::getInstance()->getAudio();
     if (rule == MusicRule::None) return;
-    if (music == 1) audio->resumeBackgroundMusic();
-    else if (music == 0 && rule == MusicRule::ResumeOrPause) audio->pauseBackgroundMusic();
+    if (music == 1) audio()->resumeBackgroundMusic();
+    else if (music == 0 && rule == MusicRule::ResumeOrPause) audio()->pauseBackgroundMusic();
 }
 
 void GameLayer::quietPromotion() {
@@ -58,4 +69,87 @@ void GameLayer::method_gonextscreen() {
 void GameLayer::keyBackClicked() {
     scenetable::open("char_selection");
     log("Tested OK");
+}
+
+AudioEngine* GameLayer::audio() { return Director::getInstance()->getAudio(); }
+
+// ---- the toolbox ------------------------------------------------------------------------------
+
+bool GameLayer::isParked(const Node* n) {
+    const Vec2 p = n->getPosition();
+    return p.x >= kParkedPoint.x / 2 || p.y >= kParkedPoint.y / 2;
+}
+
+void GameLayer::applyFit(Node* n, Fit fit) const {
+    if (fit.kind == Fit::Mean) n->setScale(meanScale() * fit.factor);
+    else n->setScale(sx * fit.factor, sy * fit.factor);
+}
+
+Sprite* GameLayer::addRow(const SpriteRow& row) {
+    Sprite* s = Sprite::create(row.picture);
+    if (row.at == kWindowCentre) s->setPosition(windowCentre());
+    else if (row.at == kParkedPoint) park(s);
+    else s->setPosition(design(row.at));
+    applyFit(s, row.fit);
+    s->setVisible(row.shown);
+    if (!(row.tint == Color3B{})) s->setColor(row.tint);
+    if (row.opacity != 255) s->setOpacity(row.opacity);
+    addChild(s, row.z);
+    return s;
+}
+
+// ---- touches ------------------------------------------------------------------------------------
+
+bool GameLayer::firstTouch(const TouchSet& touches) {
+    if (touches.empty()) return false;
+    lastTouch = convertToNodeSpace(touches.front()->getLocation());
+    return true;
+}
+
+void GameLayer::touchesBegan(const TouchSet& touches) {
+    if (firstTouch(touches)) touchBegan(lastTouch);
+}
+
+void GameLayer::touchesMoved(const TouchSet& touches) {
+    if (firstTouch(touches)) touchMoved(lastTouch);
+}
+
+void GameLayer::touchesEnded(const TouchSet& touches) {
+    if (firstTouch(touches)) touchEnded(lastTouch);
+}
+
+void GameLayer::touchesCancelled(const TouchSet& touches) {
+    if (firstTouch(touches)) touchCancelled(lastTouch);
+}
+
+// ---- pulses and celebrations ---------------------------------------------------------------------
+
+void GameLayer::pulse(Node* n, float lo, float hi, float half) {
+    stopPulse(n);
+    pulses_.push_back({n, n->getScaleX(), n->getScaleY()});
+    const Pulse& p = pulses_.back();
+    auto* loop = RepeatForever::create(Sequence::create({ScaleTo::create(half, p.scaleX * lo, p.scaleY * lo),
+                                                         ScaleTo::create(half, p.scaleX * hi, p.scaleY * hi)}));
+    loop->setTag(kPulseTag);
+    n->runAction(loop);
+}
+
+void GameLayer::stopPulse(Node* n) {
+    auto it = std::find_if(pulses_.begin(), pulses_.end(), [n](const Pulse& p) { return p.node == n; });
+    if (it == pulses_.end()) return;
+    n->stopActionByTag(kPulseTag);
+    n->setScale(it->scaleX, it->scaleY);
+    pulses_.erase(it);
+}
+
+bool GameLayer::isPulsing(const Node* n) const {
+    return std::any_of(pulses_.begin(), pulses_.end(), [n](const Pulse& p) { return p.node.get() == n; });
+}
+
+ParticleSystem* GameLayer::burst(const char* plist, Vec2 at, int z) {
+    ParticleSystem* ps = ParticleSystem::create(plist);
+    ps->setPosition(design(at));
+    ps->setAutoRemoveOnFinish(true);
+    addChild(ps, z);
+    return ps;
 }

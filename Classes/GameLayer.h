@@ -1,16 +1,56 @@
-// The frame every scene of the game shares: the factory and scene wrapper, the window size
-// and scale factors read at build time, the back and next buttons, the back key, the music
-// and promotion rules that scenes apply when they are built, and navigation.
+// The frame every scene of the game shares and the scene's toolbox.
 //
+// Frame: the factory and scene wrapper, the window size and scale factors read at build time,
+// the back and next buttons, the back key, the music and promotion rules, and navigation.
+// Toolbox: sprites added from table rows, one way of parking things off-screen, hit tests in
+// design points, the audio engine, pulses and one-shot particle bursts, and touches already
+// converted to the layer's own (design) points.
+//
+// Writing a scene:
+//   1. a layout table of SpriteRow (picture, design point, z, scale rule, tint, opacity, shown)
+//      bound to the scene's sprite members, added in order by addRows();
+//   2. a tool table for CarriedTools (CarriedTools.h) and a Pager for a paged shelf (Pager.h);
+//   3. the rule hooks: what a held tool does as the finger moves, what its put-back does;
+//   4. the dispatch, a few lines in the order the game fixes, in touchBegan / touchMoved /
+//      touchEnded, which receive the first touch of the set in design points. A scene that
+//      needs every finger (a pinch) overrides touchesBegan and the rest instead.
 // A scene class derives from GameLayer, implements init() (call initFrame() first) and
 // declares   static T* create() { return createLayer<T>(); }
 //            static eng::Scene* scene() { return sceneWith<T>(); }
 #pragma once
 #include <string>
+#include <vector>
 
+#include "base/Ref.h"
 #include "scene/Layer.h"
 #include "scene/Menu.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
+
+namespace eng {
+class AudioEngine;
+class ParticleSystem;
+}  // namespace eng
+
+// How a row's sprite is scaled: per axis (sx, sy) or uniformly by the mean scale, times a factor.
+struct Fit {
+    enum Kind { Axes, Mean } kind = Axes;
+    float factor = 1;
+    static constexpr Fit axes(float f = 1) { return {Axes, f}; }
+    static constexpr Fit mean(float f = 1) { return {Mean, f}; }
+};
+
+// One sprite of a layout table. `at` is a design point; kWindowCentre and kParkedPoint are the
+// two special places.
+struct SpriteRow {
+    const char* picture;
+    eng::Vec2 at;
+    int z = 0;
+    bool shown = true;
+    Fit fit = Fit::axes();
+    eng::Color3B tint{};
+    uint8_t opacity = 255;
+};
 
 class GameLayer : public eng::Layer {
 public:
@@ -28,8 +68,51 @@ public:
 
     enum class MusicRule { ResumeIfOn, ResumeOrPause, None };
 
-protected:
+    // Far outside the window. Hit tests use bounding boxes whether a node is shown or not, so
+    // hiding something from the finger means moving it here.
+    static constexpr eng::Vec2 kParkedPoint{20000, 20000};
+    // A row placed at the window centre (full-window pictures).
+    static constexpr eng::Vec2 kWindowCentre{-1, -1};
 
+    static void park(eng::Node* n) { n->setPosition(kParkedPoint); }
+    static bool isParked(const eng::Node* n);
+    // Whether the node's box contains the point (both in the layer's space).
+    static bool hits(const eng::Node* n, eng::Vec2 p) { return n->boundingBox().containsPoint(p); }
+    static bool overlaps(const eng::Node* a, const eng::Node* b) {
+        return a->boundingBox().intersectsRect(b->boundingBox());
+    }
+
+    // ---- touches in design points -------------------------------------------------------------
+    // The set-based handlers take the first touch of the set, remember it as lastTouch and pass
+    // it on; a cancelled touch is a lift unless the scene says otherwise.
+    void touchesBegan(const eng::TouchSet& touches) override;
+    void touchesMoved(const eng::TouchSet& touches) override;
+    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchesCancelled(const eng::TouchSet& touches) override;
+    virtual void touchBegan(eng::Vec2) {}
+    virtual void touchMoved(eng::Vec2) {}
+    virtual void touchEnded(eng::Vec2) {}
+    virtual void touchCancelled(eng::Vec2 p) { touchEnded(p); }
+    eng::Vec2 lastTouchPoint() const { return lastTouch; }
+
+    // ---- pulses and celebrations --------------------------------------------------------------
+    // Scales the node between lo and hi times the scale it has now, `half` seconds each way, for
+    // ever. A node already pulsing is stopped first (its build scale kept), so a second
+    // completion never stacks two loops.
+    void pulse(eng::Node* n, float lo, float hi, float half = 0.5f);
+    // Stops the node's pulse and puts back the scale it had when the pulse started.
+    void stopPulse(eng::Node* n);
+    bool isPulsing(const eng::Node* n) const;
+    // A particle system at a design point that removes itself once its particles are done.
+    eng::ParticleSystem* burst(const char* plist, eng::Vec2 at, int z);
+
+    static eng::AudioEngine* audio();
+
+    // A design point (or offset) in the layer's points: scaled by sx and sy.
+    eng::Vec2 design(float x, float y) const { return {x * sx, y * sy}; }
+    eng::Vec2 design(eng::Vec2 p) const { return design(p.x, p.y); }
+
+protected:
     // Base layer initialisation, then the analytics screen (none for nullptr), then the back
     // key and touches on and the window size and factors read.
     bool initFrame(const char* analyticsScreen);
@@ -42,11 +125,30 @@ protected:
     // The class that the next button opens ("" for none).
     virtual const char* nextScene() const { return ""; }
 
-    eng::Vec2 design(float x, float y) const { return {x * sx, y * sy}; }
+    eng::Vec2 windowCentre() const { return {winSize.width / 2, winSize.height / 2}; }
     float meanScale() const { return (sx + sy) / 2; }
+
+    // A sprite from a table row, added to the layer.
+    eng::Sprite* addRow(const SpriteRow& row);
+    // A layout table bound to the scene's members: each row's sprite is stored in its slot
+    // (rows with a null slot are decoration), in the order of the table.
+    template <class Scene>
+    struct Row {
+        eng::Sprite* Scene::*slot;
+        SpriteRow sprite;
+    };
+    template <class Scene, size_t N>
+    void addRows(const Row<Scene> (&rows)[N]) {
+        for (const Row<Scene>& r : rows) {
+            eng::Sprite* s = addRow(r.sprite);
+            if (r.slot) static_cast<Scene*>(this)->*r.slot = s;
+        }
+    }
+    void applyFit(eng::Node* n, Fit fit) const;
 
     eng::Size winSize;
     float sx = 1, sy = 1;
+    eng::Vec2 lastTouch;
     eng::Menu* backMenu = nullptr;
     eng::MenuItemSprite* backButton = nullptr;
     eng::Menu* nextMenu = nullptr;
@@ -55,6 +157,13 @@ protected:
 private:
     eng::MenuItemSprite* addFrameButton(const char* picture, eng::Vec2 at, eng::Menu*& menu,
                                         void (GameLayer::*callback)());
+    bool firstTouch(const eng::TouchSet& touches);
+
+    struct Pulse {
+        eng::RefPtr<eng::Node> node;
+        float scaleX, scaleY;
+    };
+    std::vector<Pulse> pulses_;
 };
 
 template <class T>

@@ -14,7 +14,6 @@
 using namespace eng;
 
 namespace {
-AudioEngine* audio() { return Director::getInstance()->getAudio(); }
 const char* kClick = "Other button.mp3";
 }  // namespace
 

@@ -4,13 +4,8 @@
 #include "SharedState.h"
 #include "audio/AudioEngine.h"
 #include "director/Director.h"
-#include "input/Touch.h"
 
 using namespace eng;
-
-namespace {
-AudioEngine* audio() { return Director::getInstance()->getAudio(); }
-}  // namespace
 
 void SelectionScreen::gohome() { scenetable::open("HelloWorld"); }
 
@@ -53,22 +48,4 @@ void SelectionScreen::applySoundSetting() {
 void SelectionScreen::showSoundPicture(const char* picture) {
     soundButton->setNormalImage(Sprite::create(picture));
     soundButton->setSelectedImage(Sprite::create(picture));
-}
-
-Sprite* SelectionScreen::addSprite(const char* picture, Vec2 designPoint, int z) {
-    Sprite* s = Sprite::create(picture);
-    s->setPosition(design(designPoint.x, designPoint.y));
-    s->setScale(sx, sy);
-    addChild(s, z);
-    return s;
-}
-
-Sprite* SelectionScreen::addParkedSprite(const char* picture, int z) {
-    Sprite* s = addSprite(picture, {0, 0}, z);
-    park(s);
-    return s;
-}
-
-Vec2 SelectionScreen::toLayer(const TouchSet& touches) const {
-    return convertToNodeSpace(touches.front()->getLocation());
 }

@@ -1,6 +1,6 @@
 // What character selection and the three activity selection screens share: the home button
 // (back to the main menu) and the sound button in the top corners, the sound setting shown and
-// applied when the screen is built, and the point where hidden sprites are parked.
+// applied when the screen is built. Paging is a Pager (Park), built by each screen.
 //
 // The sound button pauses and resumes the music; the main menu's sound item changes the volume
 // instead. The two do not undo each other: music muted in the menu stays muted after this button
@@ -21,23 +21,11 @@ public:
     eng::MenuItemSprite* soundItem() const { return soundButton; }
 
 protected:
-    // Far outside the window: hit tests use bounding boxes, so hiding means moving away.
-    static constexpr float kParked = 20000;
-    static void park(eng::Node* n) { n->setPosition(kParked, kParked); }
-    static bool shows(const eng::Node* n, eng::Vec2 p) { return n->boundingBox().containsPoint(p); }
-
     // Home "home.png" at (45, 965) and sound "soundon.png" at (707, 965), each in its own menu,
     // both scaled (sx, sy).
     void addHomeAndSoundButtons(int homeZ);
     // The button's picture for the sound setting, and the music resumed (1) or paused (0).
     void applySoundSetting();
-    // A sprite scaled (sx, sy) at a design point, added to the layer.
-    eng::Sprite* addSprite(const char* picture, eng::Vec2 designPoint, int z = 0);
-    eng::Sprite* addParkedSprite(const char* picture, int z = 0);
-    eng::Vec2 windowCentre() const { return {winSize.width / 2, winSize.height / 2}; }
-    eng::Vec2 toLayer(const eng::TouchSet& touches) const;
-
-    eng::Vec2 lastTouch;
 
 private:
     void showSoundPicture(const char* picture);

@@ -27,23 +27,22 @@ bool char_selection::init() {
     demoClass::QelPromotion_ShowMoreButton();
     initFrame("Brindelle_char_selection");
     demoClass::ShowFullScreenAd();
-    Director::getInstance()->getAudio()->stopAllEffects();
-    brideIndex = 1;
+    audio()->stopAllEffects();
     resetCarryOverState();
 
-    Sprite* background = addSprite("characterselectionbg.png", {0, 0});
-    background->setPosition(windowCentre());
-    for (int i = 0; i < kBrides; ++i) brides[i] = addSprite(kBridePictures[i], kBrideAt);
-    park(brides[1]);
-    park(brides[2]);
-    for (int i = 0; i < kBrides; ++i) names[i] = addSprite(kNamePictures[i], kNameAt);
-    park(names[1]);
-    park(names[2]);
+    addRow({"characterselectionbg.png", kWindowCentre});
+    for (int i = 0; i < kBrides; ++i) brides[i] = addRow({kBridePictures[i], i == 0 ? kBrideAt : kParkedPoint});
+    for (int i = 0; i < kBrides; ++i) names[i] = addRow({kNamePictures[i], i == 0 ? kNameAt : kParkedPoint});
     // The stage's curtains hang in front of the brides.
-    Sprite* shelf = addSprite("charselctionshelf.png", {0, 0});
-    shelf->setPosition(windowCentre());
-    next = addSprite("next.png", kNextAtBuild);
-    previous = addParkedSprite("pre.png");
+    addRow({"charselctionshelf.png", kWindowCentre});
+    next = addRow({"next.png", kNextAtBuild});
+    previous = addRow({"pre.png", kParkedPoint});
+
+    pager.setArrows(next, design(kNextAt), previous, design(kPreviousAt));
+    for (int i = 0; i < kBrides; ++i) {
+        pager.add(i + 1, brides[i], design(kBrideAt));
+        pager.add(i + 1, names[i], design(kNameAt));
+    }
 
     addHomeAndSoundButtons(2);
     applySoundSetting();
@@ -61,66 +60,21 @@ void char_selection::char_display(int i) {
 
 // ---- touches ---------------------------------------------------------------------------------
 
-void char_selection::touchesBegan(const TouchSet& touches) {
-    if (touches.empty()) return;
-    lastTouch = toLayer(touches);
-    // Each check sees where the ones before it left the arrows and brides.
-    if (shows(next, lastTouch)) showNext();
-    if (shows(previous, lastTouch)) showPrevious();
+void char_selection::touchBegan(Vec2 p) {
+    // The brides are tested after the arrows have moved them.
+    pager.turn(p);
     for (int i = 1; i <= kBrides; ++i)
-        if (shows(brides[i - 1], lastTouch)) choose(i);
+        if (hits(brides[i - 1], p)) choose(i);
 }
 
-void char_selection::touchesMoved(const TouchSet& touches) {
-    if (!touches.empty()) lastTouch = toLayer(touches);
-}
-
-void char_selection::touchesEnded(const TouchSet& touches) {
-    if (!touches.empty()) lastTouch = toLayer(touches);
-    Director::getInstance()->getTextureCache()->removeUnused();
-}
+void char_selection::touchEnded(Vec2) { Director::getInstance()->getTextureCache()->removeUnused(); }
 
 void char_selection::keyBackClicked() {
     scenetable::open("HelloWorld");
     log("Tested OK");
 }
 
-// ---- paging and choosing ---------------------------------------------------------------------
-
-void char_selection::showNext() {
-    if (brideIndex < kBrides) {
-        ++brideIndex;
-        parkBrides();
-        char_display(brideIndex);
-        placeBothArrows();
-    }
-    if (brideIndex == kBrides) {
-        park(next);
-        previous->setPosition(design(kPreviousAt.x, kPreviousAt.y));
-    }
-}
-
-void char_selection::showPrevious() {
-    if (brideIndex > 1) {
-        --brideIndex;
-        parkBrides();
-        char_display(brideIndex);
-        placeBothArrows();
-    }
-    if (brideIndex == 1) {
-        next->setPosition(design(kNextAt.x, kNextAt.y));
-        park(previous);
-    }
-}
-
-void char_selection::placeBothArrows() {
-    next->setPosition(design(kNextAt.x, kNextAt.y));
-    previous->setPosition(design(kPreviousAt.x, kPreviousAt.y));
-}
-
-void char_selection::parkBrides() {
-    for (Sprite* b : brides) park(b);
-}
+// ---- choosing ----------------------------------------------------------------------------------
 
 void char_selection::choose(int bride) {
     char_color_check = bride;

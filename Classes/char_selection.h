@@ -3,9 +3,11 @@
 // selection. Building the screen starts a new makeover (the carry-over reset) and asks the host
 // for its promotion button and a full-screen ad.
 //
-// Paging: bride 1 shows only the next arrow, bride 2 both, bride 3 only the previous arrow; an
-// arrow that does not apply is parked off-screen, so it cannot be hit.
+// Paging: a Pager whose pages are the brides with their names; bride 1 shows only the next
+// arrow, bride 2 both, bride 3 only the previous arrow; an arrow that does not apply is parked
+// off-screen, so it cannot be hit.
 #pragma once
+#include "Pager.h"
 #include "SelectionScreen.h"
 
 class char_selection : public SelectionScreen {
@@ -21,27 +23,22 @@ public:
     // 1..3 changes nothing.
     void char_display(int i);
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
     // To the main menu.
     void keyBackClicked() override;
 
     // ---- what tests look at ---------------------------------------------------------------
-    int brideOnShow() const { return brideIndex; }
+    int brideOnShow() const { return pager.page(); }
     eng::Sprite* bride(int i) const { return brides[i - 1]; }
     eng::Sprite* name(int i) const { return names[i - 1]; }
     eng::Sprite* nextArrow() const { return next; }
     eng::Sprite* previousArrow() const { return previous; }
 
 private:
-    void showNext();
-    void showPrevious();
-    void placeBothArrows();
-    void parkBrides();
     void choose(int bride);
 
-    int brideIndex = 1;
+    Pager pager{Pager::Park};
     eng::Sprite* brides[kBrides] = {};
     eng::Sprite* names[kBrides] = {};
     eng::Sprite* next = nullptr;

@@ -250,7 +250,7 @@ TEST_F(BathTest, EachButtonHandsItsToolToTheFingerAndTakesItBackOnLift) {
     struct Case {
         eng::Sprite* BathView::*button;
         eng::Sprite* BathView::*tool;
-        int BathView::*flag;
+        ToolState BathView::*flag;
     };
     const Case cases[] = {
         {&BathView::bowlButton, &BathView::petalHandful, &BathView::petalFlag},
@@ -328,7 +328,7 @@ TEST_F(BathTest, TouchOutsideEverythingDoesNothing) {
     tap(384, 150);
     tap(700, 300);
     EXPECT_FALSE(bath->isTapOn());
-    for (int BathView::*f : {&BathView::petalFlag, &BathView::shampooFlag, &BathView::creamFlag,
+    for (ToolState BathView::*f : {&BathView::petalFlag, &BathView::shampooFlag, &BathView::creamFlag,
                              &BathView::brushFlag, &BathView::towelFlag, &BathView::showerFlag})
         EXPECT_EQ(bath->*f, 0);
 }

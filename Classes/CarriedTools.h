@@ -1,0 +1,169 @@
+// Tools that the finger picks up from a shelf button, carries and puts back.
+//
+// Each tool is a row of the scene's tool table: the button that is touched, the sprite that is
+// carried, where that sprite appears when picked up, where it goes when put back, and the
+// scene's rule hooks. Its state is a member of the scene, a ToolState with the game's fixed
+// values (0 never used, 100 held, 1001 put back).
+//
+//   pickUp(p)  the first row (in table order) whose button contains p: the carried sprite goes
+//              to its pick-up point, the button hides, the carried sprite shows, the state is
+//              held, then the row's pickedUp hook runs.
+//   move(p)    only the first held tool of the table order acts: an arrival zone it overlaps
+//              ends the carry (see Arrival); otherwise its allowMove hook may refuse the move,
+//              the sprite follows the finger (plus its grip) and its moved hook runs.
+//   lift()     the first held tool is put back: the carried sprite hides and goes home, the
+//              button shows, the putBack hook runs, and the state becomes put back. A cancelled
+//              touch is a lift.
+//
+// An Arrival is the rule of a tool that finishes on its own once it reaches a zone (the bath's
+// bottles): the tool is placed and tilted, the layer's touches are switched off, the tool counts
+// as put back, and after a delay the scene's callback runs (which switches touches on again).
+#pragma once
+#include <cstddef>
+
+#include "GameLayer.h"
+#include "actions/IntervalActions.h"
+
+enum ToolState : int { kToolUnused = 0, kToolHeld = 100, kToolPutBack = 1001 };
+
+template <class Scene>
+class CarriedTools {
+public:
+    using SpriteSlot = eng::Sprite* Scene::*;
+    using Hook = void (Scene::*)();
+    using MoveHook = void (Scene::*)(eng::Vec2);
+    using MoveTest = bool (Scene::*)(eng::Vec2);
+
+    // Where the carried sprite appears or returns to.
+    struct Place {
+        enum Kind { AtButton, AtPoint, AtFinger, Stays } kind = AtButton;
+        eng::Vec2 point;  // AtPoint: a design point
+        static constexpr Place atButton() { return {AtButton, {}}; }
+        static constexpr Place at(float x, float y) { return {AtPoint, {x, y}}; }
+        // The finger plus the tool's grip.
+        static constexpr Place atFinger() { return {AtFinger, {}}; }
+        // Left where the finger let go.
+        static constexpr Place stays() { return {Stays, {}}; }
+    };
+
+    struct Arrival {
+        SpriteSlot zone = nullptr;  // null: the tool has no arrival
+        eng::Vec2 placed;           // design point
+        float tilt = 0;             // degrees, reached in 0.2 s
+        const char* timerKey = "";
+        Hook then = nullptr;        // after `delay` seconds
+        float delay = 0.3f;
+    };
+
+    struct Tool {
+        ToolState Scene::*state;
+        SpriteSlot button;
+        SpriteSlot carried;
+        Place pickUp;
+        Place home;
+        eng::Vec2 grip;  // design offset from the finger while carried
+        Hook pickedUp = nullptr;
+        MoveTest allowMove = nullptr;
+        MoveHook moved = nullptr;
+        Hook putBack = nullptr;
+        Arrival arrival = {};
+    };
+
+    template <size_t N>
+    CarriedTools(Scene* scene, const Tool (&tools)[N]) : scene_(scene), tools_(tools), count_(N) {}
+
+    // The tool whose button the touch is on, picked up; false when no button is hit.
+    bool pickUp(eng::Vec2 p) {
+        for (const Tool& t : tools()) {
+            eng::Sprite* button = scene_->*t.button;
+            if (!GameLayer::hits(button, p)) continue;
+            eng::Sprite* carried = scene_->*t.carried;
+            carried->setPosition(where(t, t.pickUp, p));
+            scene_->*t.state = kToolHeld;
+            button->setVisible(false);
+            carried->setVisible(true);
+            run(t.pickedUp);
+            return true;
+        }
+        return false;
+    }
+
+    void move(eng::Vec2 p) {
+        const Tool* t = firstHeld();
+        if (!t || arrives(*t)) return;
+        if (t->allowMove && !(scene_->*t->allowMove)(p)) return;
+        (scene_->*t->carried)->setPosition(p + scene_->design(t->grip));
+        if (t->moved) (scene_->*t->moved)(p);
+    }
+
+    void lift() {
+        const Tool* t = firstHeld();
+        if (!t) return;
+        putBack(*t);
+        scene_->*t->state = kToolPutBack;
+    }
+
+    // The carried sprite hidden and home, the button shown, the scene's hook: for a tool put
+    // back by a rule rather than by the finger.
+    void putBack(const Tool& t) {
+        eng::Sprite* button = scene_->*t.button;
+        eng::Sprite* carried = scene_->*t.carried;
+        carried->setVisible(false);
+        button->setVisible(true);
+        carried->setPosition(where(t, t.home, {}));
+        run(t.putBack);
+    }
+
+    const Tool* firstHeld() const {
+        for (const Tool& t : tools())
+            if (scene_->*t.state == kToolHeld) return &t;
+        return nullptr;
+    }
+    const Tool* find(SpriteSlot carried) const {
+        for (const Tool& t : tools())
+            if (t.carried == carried) return &t;
+        return nullptr;
+    }
+
+private:
+    struct Range {
+        const Tool* b;
+        const Tool* e;
+        const Tool* begin() const { return b; }
+        const Tool* end() const { return e; }
+    };
+    Range tools() const { return {tools_, tools_ + count_}; }
+
+    eng::Vec2 where(const Tool& t, const Place& place, eng::Vec2 finger) const {
+        switch (place.kind) {
+            case Place::AtPoint: return scene_->design(place.point);
+            case Place::AtFinger: return finger + scene_->design(t.grip);
+            case Place::Stays: return (scene_->*t.carried)->getPosition();
+            case Place::AtButton: break;
+        }
+        return (scene_->*t.button)->getPosition();
+    }
+
+    bool arrives(const Tool& t) {
+        const Arrival& a = t.arrival;
+        if (!a.zone) return false;
+        eng::Sprite* carried = scene_->*t.carried;
+        if (!GameLayer::overlaps(carried, scene_->*a.zone)) return false;
+        carried->setPosition(scene_->design(a.placed));
+        carried->runAction(eng::RotateTo::create(0.2f, a.tilt));
+        scene_->setTouchEnabled(false);
+        scene_->*t.state = kToolPutBack;
+        Scene* scene = scene_;
+        const Hook then = a.then;
+        scene_->scheduleOnce(a.timerKey, [scene, then](float) { (scene->*then)(); }, a.delay);
+        return true;
+    }
+
+    void run(Hook h) {
+        if (h) (scene_->*h)();
+    }
+
+    Scene* scene_;
+    const Tool* tools_;
+    size_t count_;
+};

@@ -1,0 +1,62 @@
+// A paged shelf: pages 1..n of nodes with one page on show, and a forward and a back arrow; the
+// forward arrow is put away on the last page and the back arrow on the first.
+//
+// Put away means one of two things, chosen per shelf:
+//   Park  the node moves off-screen (GameLayer::kParkedPoint), out of the finger's reach; shown
+//         it goes back to the point it was added with;
+//   Hide  the node is only made invisible (a menu is also disabled); its box stays where it is,
+//         so an arrow put away this way still turns the page when touched.
+//
+//   Pager pager(Pager::Park);
+//   pager.setArrows(next, design(350, 40), previous, design(90, 40));
+//   pager.add(1, bride1, design(396, 510));  ...
+//   touchBegan: if (pager.turn(p)) return;
+// The pager starts on page 1 and places nothing itself until it turns: a scene builds its first
+// page as the game lays it out.
+#pragma once
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace eng {
+class Node;
+}
+
+class Pager {
+public:
+    enum Hiding { Park, Hide };
+
+    explicit Pager(Hiding hiding = Park) : hiding_(hiding) {}
+
+    // Arrow points are in the layer's points (used with Park).
+    void setArrows(eng::Node* forward, eng::Vec2 forwardAt, eng::Node* back, eng::Vec2 backAt);
+    // A node of page p (1-based), shown at `at` in the layer's points (used with Park).
+    void add(int page, eng::Node* node, eng::Vec2 at);
+
+    int page() const { return page_; }
+    int pageCount() const { return int(pages_.size()); }
+
+    // Page p alone on show and the arrows as its ends say; any other p changes nothing.
+    void showPage(int p);
+    // A touch on the forward arrow's box, else on the back arrow's, turns one page; true when
+    // an arrow was hit (even at an end, where the page stays).
+    bool turn(eng::Vec2 touch);
+    void forward();
+    void back();
+    // One arrow shown or put away, whatever the page.
+    void showArrow(eng::Node* arrow, bool shown);
+    void showForwardArrow(bool shown) { showArrow(forward_.node, shown); }
+    void showBackArrow(bool shown) { showArrow(back_.node, shown); }
+
+private:
+    struct Placed {
+        eng::Node* node = nullptr;
+        eng::Vec2 at;
+    };
+    void show(const Placed& p, bool shown) const;
+
+    Hiding hiding_;
+    int page_ = 1;
+    Placed forward_, back_;
+    std::vector<std::vector<Placed>> pages_;
+};
