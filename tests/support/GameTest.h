@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignSpace.h"
 #include "EngineTest.h"
 #include "HostMethods.h"
 #include "Pictures.h"
@@ -66,12 +67,15 @@ protected:
     }
     void seconds(double s) { frames(int(s * 60 + 0.5)); }
 
+    // phase 0 began, 1 moved, 2 ended, 3 cancelled; the point in design points.
     void touch(int phase, int id, float x, float y) {
         const int ids[1] = {id};
-        const float xs[1] = {x * float(width) / 768.0f}, ys[1] = {(1024.0f - y) * float(height) / 1024.0f};
+        const designspace::WindowPoint w = designspace::toWindow(x, y, width, height);
+        const float xs[1] = {w.x}, ys[1] = {w.y};
         if (phase == 0) brindelle_touches_begin(1, ids, xs, ys);
         else if (phase == 1) brindelle_touches_move(1, ids, xs, ys);
-        else brindelle_touches_end(1, ids, xs, ys);
+        else if (phase == 2) brindelle_touches_end(1, ids, xs, ys);
+        else brindelle_touches_cancel(1, ids, xs, ys);
     }
     void tap(float x, float y) {
         touch(0, 0, x, y);

@@ -1,0 +1,219 @@
+// The scene kit on a small scene of its own: a three-tool shelf (pick up, follow, the first
+// held tool wins, a cancelled touch puts back), a pager's ends, pulses that do not stack and
+// keep their build scale, a burst that removes itself.
+#include <gtest/gtest.h>
+
+#include "CarriedTools.h"
+#include "GameLayer.h"
+#include "GameTest.h"
+#include "Pager.h"
+#include "director/Director.h"
+#include "scene/ParticleSystem.h"
+
+using testsupport::GameTest;
+
+namespace {
+
+class KitProbe : public GameLayer {
+public:
+    static KitProbe* create() { return createLayer<KitProbe>(); }
+    static eng::Scene* scene() { return sceneWith<KitProbe>(); }
+    const char* className() const override { return "KitProbe"; }
+
+    eng::Sprite *comb = nullptr, *combButton = nullptr, *brush = nullptr, *brushButton = nullptr;
+    eng::Sprite *sponge = nullptr, *spongeButton = nullptr, *zone = nullptr;
+    eng::Sprite *forward = nullptr, *back = nullptr, *item[3] = {};
+    ToolState combState = kToolUnused, brushState = kToolUnused, spongeState = kToolUnused;
+    int combMoves = 0, spongeArrived = 0;
+    Pager pager{Pager::Hide};
+
+    bool init() override {
+        initFrame(nullptr);
+        addRows(kRows);
+        for (int p = 0; p < 3; ++p) {
+            item[p] = addRow({"Icon.png", {200.0f + 150 * p, 100}, 0, p == 0});
+            pager.add(p + 1, item[p], {});
+        }
+        pager.setArrows(forward, {}, back, {});
+        return true;
+    }
+    void touchBegan(eng::Vec2 p) override {
+        if (!pager.turn(p)) tools.pickUp(p);
+    }
+    void touchMoved(eng::Vec2 p) override { tools.move(p); }
+    void touchEnded(eng::Vec2) override { tools.lift(); }
+
+    void combMoved(eng::Vec2) { ++combMoves; }
+    bool spongeLowEnough(eng::Vec2 p) { return p.y < 600; }
+    void arrived() {
+        ++spongeArrived;
+        setTouchEnabled(true);
+    }
+
+    static const Row<KitProbe> kRows[9];
+    static const CarriedTools<KitProbe>::Tool kTools[3];
+    CarriedTools<KitProbe> tools{this, kTools};
+};
+
+using Place = CarriedTools<KitProbe>::Place;
+
+const GameLayer::Row<KitProbe> KitProbe::kRows[] = {
+    {&KitProbe::combButton, {"Icon-72.png", {100, 900}}},
+    {&KitProbe::comb, {"Icon.png", kParkedPoint, 10, false}},
+    {&KitProbe::brushButton, {"Icon-72.png", {300, 900}}},
+    {&KitProbe::brush, {"Icon.png", kParkedPoint, 10, false}},
+    {&KitProbe::spongeButton, {"Icon-72.png", {500, 900}}},
+    {&KitProbe::sponge, {"Icon.png", kParkedPoint, 10, false, Fit::mean(2)}},
+    {&KitProbe::zone, {"Icon.png", {500, 200}, 0, false}},
+    {&KitProbe::forward, {"Icon.png", {700, 100}}},
+    {&KitProbe::back, {"Icon.png", {60, 100}, 0, false}},
+};
+
+const CarriedTools<KitProbe>::Tool KitProbe::kTools[] = {
+    {&KitProbe::combState, &KitProbe::combButton, &KitProbe::comb, Place::atButton(), Place::atButton(), {},
+     nullptr, nullptr, &KitProbe::combMoved},
+    {&KitProbe::brushState, &KitProbe::brushButton, &KitProbe::brush, Place::atFinger(), Place::at(50, 50),
+     {10, -20}},
+    {&KitProbe::spongeState, &KitProbe::spongeButton, &KitProbe::sponge, Place::at(500, 800), Place::atButton(), {},
+     nullptr, &KitProbe::spongeLowEnough, nullptr, nullptr, {&KitProbe::zone, {480, 210}, 30, "arrived", &KitProbe::arrived}},
+};
+
+}  // namespace
+
+class SceneKitTest : public GameTest {
+protected:
+    KitProbe* probe = nullptr;
+    void openProbe() {
+        boot();
+        director()->replaceScene(KitProbe::scene());
+        frames(1);
+        probe = dynamic_cast<KitProbe*>(runningLayer());
+        ASSERT_NE(probe, nullptr);
+    }
+    void down(float x, float y) { touch(0, 0, x, y); frames(1); }
+    void move(float x, float y) { touch(1, 0, x, y); frames(1); }
+    void up(float x, float y) { touch(2, 0, x, y); frames(1); }
+};
+
+TEST_F(SceneKitTest, RowsPlaceScaleAndHideTheirSprites) {
+    openProbe();
+    EXPECT_EQ(probe->combButton->getPosition(), eng::Vec2(100, 900));
+    EXPECT_TRUE(GameLayer::isParked(probe->comb));
+    EXPECT_FALSE(probe->comb->isVisible());
+    EXPECT_EQ(probe->comb->getZOrder(), 10);
+    EXPECT_FLOAT_EQ(probe->sponge->getScaleX(), 2);
+    EXPECT_FALSE(GameLayer::isParked(probe->combButton));
+}
+
+TEST_F(SceneKitTest, APickedUpToolFollowsAndGoesHomeWhenLifted) {
+    openProbe();
+    down(300, 900);
+    EXPECT_EQ(probe->brushState, kToolHeld);
+    EXPECT_FALSE(probe->brushButton->isVisible());
+    EXPECT_TRUE(probe->brush->isVisible());
+    EXPECT_EQ(probe->brush->getPosition(), eng::Vec2(310, 880)) << "at the finger plus the grip";
+    move(400, 500);
+    EXPECT_EQ(probe->brush->getPosition(), eng::Vec2(410, 480));
+    up(400, 500);
+    EXPECT_EQ(probe->brushState, kToolPutBack);
+    EXPECT_TRUE(probe->brushButton->isVisible());
+    EXPECT_FALSE(probe->brush->isVisible());
+    EXPECT_EQ(probe->brush->getPosition(), eng::Vec2(50, 50));
+    // A touch on no button leaves every tool where it is.
+    down(384, 600);
+    EXPECT_EQ(probe->combState, kToolUnused);
+    EXPECT_EQ(probe->spongeState, kToolUnused);
+}
+
+TEST_F(SceneKitTest, OnlyTheFirstHeldToolOfTheTableActsAndACancelPutsItBack) {
+    openProbe();
+    // Two fingers: the brush first, then the comb; the comb comes first in the table.
+    touch(0, 0, 300, 900);
+    touch(0, 1, 100, 900);
+    frames(1);
+    ASSERT_EQ(probe->brushState, kToolHeld);
+    ASSERT_EQ(probe->combState, kToolHeld);
+    const eng::Vec2 brushAt = probe->brush->getPosition();
+    move(200, 400);
+    EXPECT_EQ(probe->comb->getPosition(), eng::Vec2(200, 400));
+    EXPECT_EQ(probe->combMoves, 1);
+    EXPECT_EQ(probe->brush->getPosition(), brushAt);
+    touch(3, 0, 200, 400);
+    frames(1);
+    EXPECT_EQ(probe->combState, kToolPutBack);
+    EXPECT_TRUE(probe->combButton->isVisible());
+    EXPECT_EQ(probe->comb->getPosition(), eng::Vec2(100, 900));
+    EXPECT_EQ(probe->brushState, kToolHeld) << "the next lift is the brush's";
+}
+
+TEST_F(SceneKitTest, AnArrivalPlacesTiltsAndHandsOverAfterItsDelay) {
+    openProbe();
+    down(500, 900);
+    EXPECT_EQ(probe->sponge->getPosition(), eng::Vec2(500, 800));
+    move(500, 700);
+    EXPECT_EQ(probe->sponge->getPosition(), eng::Vec2(500, 800)) << "refused above y 600";
+    move(500, 230);  // the sponge's box now meets the zone's
+    move(500, 220);
+    EXPECT_EQ(probe->sponge->getPosition(), eng::Vec2(480, 210));
+    EXPECT_EQ(probe->spongeState, kToolPutBack);
+    EXPECT_FALSE(probe->isTouchEnabled());
+    seconds(0.25);
+    EXPECT_FLOAT_EQ(probe->sponge->getRotation(), 30);
+    EXPECT_EQ(probe->spongeArrived, 0);
+    seconds(0.1);
+    EXPECT_EQ(probe->spongeArrived, 1);
+    EXPECT_TRUE(probe->isTouchEnabled());
+}
+
+TEST_F(SceneKitTest, ThePagerStopsAtItsEndsAndHiddenArrowsStillTurn) {
+    openProbe();
+    Pager& pager = probe->pager;
+    EXPECT_EQ(pager.pageCount(), 3);
+    tap(60, 100);  // the hidden back arrow on page 1: nothing to go back to
+    EXPECT_EQ(pager.page(), 1);
+    for (int expected : {2, 3, 3}) {
+        tap(700, 100);
+        EXPECT_EQ(pager.page(), expected);
+    }
+    EXPECT_FALSE(probe->forward->isVisible());
+    EXPECT_TRUE(probe->back->isVisible());
+    EXPECT_TRUE(probe->item[2]->isVisible());
+    EXPECT_FALSE(probe->item[0]->isVisible());
+    tap(700, 100);  // hidden, but its box still answers
+    EXPECT_EQ(pager.page(), 3);
+    tap(60, 100);
+    tap(60, 100);
+    EXPECT_EQ(pager.page(), 1);
+    EXPECT_TRUE(probe->forward->isVisible());
+    EXPECT_FALSE(probe->back->isVisible());
+    EXPECT_TRUE(probe->item[0]->isVisible());
+    pager.showPage(7);
+    EXPECT_EQ(pager.page(), 1);
+}
+
+TEST_F(SceneKitTest, APulseRestartedDoesNotStackAndStoppedKeepsItsBuildScale) {
+    openProbe();
+    eng::Sprite* s = probe->sponge;
+    probe->pulse(s, 0.9f, 1.0f);
+    seconds(0.3);
+    probe->pulse(s, 0.9f, 1.0f);  // a second completion while the first pulse runs
+    EXPECT_EQ(s->numberOfRunningActions(), 1);
+    seconds(0.5);
+    EXPECT_NEAR(s->getScaleX(), 1.8f, 1e-4) << "0.9 of the build scale 2, not of a shrunk scale";
+    probe->stopPulse(s);
+    EXPECT_FALSE(probe->isPulsing(s));
+    EXPECT_EQ(s->numberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(s->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(s->getScaleY(), 2);
+}
+
+TEST_F(SceneKitTest, ABurstRemovesItselfWhenItsParticlesAreDone) {
+    openProbe();
+    eng::ParticleSystem* ps = probe->burst("PhaseCompleteParticle.plist", {384, 512}, 5000);
+    ASSERT_TRUE(ps->isLoaded());
+    EXPECT_EQ(ps->getZOrder(), 5000);
+    EXPECT_EQ(ps->getParent(), probe);
+    const size_t before = probe->getChildren().size();
+    seconds(8);
+    EXPECT_EQ(probe->getChildren().size(), before - 1);
+}
