@@ -3,6 +3,8 @@
 // selection screens, the bath and the facial spa when they are built; the six "no..." category
 // flags live outside it and keep their value for the whole process.
 #pragma once
+#include <span>
+
 #include "base/Geometry.h"
 
 // Start-up and display scaling.
@@ -30,6 +32,36 @@ extern int chk_eyelash;
 
 // Per category: 0 nothing chosen yet, 1 "none" chosen last, 2 a colour chosen last. Never reset.
 extern int nolipstick, nostarlipstick, noeyebrow, noeyeliner, noblush, noeyeshadow;
+
+// ---- the tables ------------------------------------------------------------------------------
+// Every shared value described once: the carry-over reset, the start-value reset, the headless
+// host's state view and the tests walk this table instead of lists of their own.
+struct SharedGlobal {
+    enum Kind { Int, Float, Size } kind;
+    const char* name;
+    void* at;  // int*, float* or eng::Size* by kind
+    double start;             // the value a fresh process has (a size: both sides)
+    bool resetsOnCarryOver;   // set to carryOverValue when a new makeover starts
+    int carryOverValue;
+
+    int& asInt() const { return *static_cast<int*>(at); }
+    float& asFloat() const { return *static_cast<float*>(at); }
+    eng::Size& asSize() const { return *static_cast<eng::Size*>(at); }
+};
+std::span<const SharedGlobal> sharedGlobals();
+const SharedGlobal* sharedGlobal(const char* name);
+
+// The makeup table's colour categories: the chosen colour's three channels and, where the
+// category has a "none" swatch, its flag (0 nothing chosen yet, 1 none chosen last, 2 a colour).
+struct ColourCategory {
+    const char* name;
+    int *r, *g, *b;
+    int* none;  // null: the category has no "none" swatch
+    // A colour is chosen when all three channels are above 0.
+    bool hasColour() const { return *r > 0 && *g > 0 && *b > 0; }
+};
+std::span<const ColourCategory> colourCategories();
+const ColourCategory* colourCategory(const char* name);
 
 // The reset that starting a new makeover performs, before the scene makes its sprites.
 void resetCarryOverState();

@@ -114,26 +114,18 @@ std::string sceneJson() {
 std::string stateJson() {
     Director* d = Director::getInstance();
     std::ostringstream o;
-    const std::pair<const char*, int> ints[] = {
-        {"music", music}, {"char_color_check", char_color_check}, {"LanguageID", LanguageID},
-        {"var_hair_pass", var_hair_pass}, {"var_crown_pass", var_crown_pass},
-        {"var_earring_pass", var_earring_pass}, {"var_nackless_pass", var_nackless_pass},
-        {"var_lipstick_r", var_lipstick_r}, {"var_lipstick_g", var_lipstick_g}, {"var_lipstick_b", var_lipstick_b},
-        {"var_starlipstick_r", var_starlipstick_r}, {"var_starlipstick_g", var_starlipstick_g},
-        {"var_starlipstick_b", var_starlipstick_b}, {"var_eye_r", var_eye_r}, {"var_eye_g", var_eye_g},
-        {"var_eye_b", var_eye_b}, {"var_eyebrow_r", var_eyebrow_r}, {"var_eyebrow_g", var_eyebrow_g},
-        {"var_eyebrow_b", var_eyebrow_b}, {"var_eyeliner_r", var_eyeliner_r}, {"var_eyeliner_g", var_eyeliner_g},
-        {"var_eyeliner_b", var_eyeliner_b}, {"var_blush_r", var_blush_r}, {"var_blush_g", var_blush_g},
-        {"var_blush_b", var_blush_b}, {"var_eyeshadow_r", var_eyeshadow_r}, {"var_eyeshadow_g", var_eyeshadow_g},
-        {"var_eyeshadow_b", var_eyeshadow_b}, {"var_eyelash_r", var_eyelash_r}, {"var_eyelash_g", var_eyelash_g},
-        {"var_eyelash_b", var_eyelash_b}, {"chk_eyelash", chk_eyelash}, {"nolipstick", nolipstick},
-        {"nostarlipstick", nostarlipstick}, {"noeyebrow", noeyebrow}, {"noeyeliner", noeyeliner},
-        {"noblush", noblush}, {"noeyeshadow", noeyeshadow},
-    };
     o << "{\"shared\":{";
-    for (size_t i = 0; i < std::size(ints); ++i) o << (i ? "," : "") << quote(ints[i].first) << ":" << ints[i].second;
-    o << ",\"ScalePixels\":" << num(ScalePixels) << ",\"My_ScreenSize\":[" << num(My_ScreenSize.width) << ","
-      << num(My_ScreenSize.height) << "]}";
+    bool firstShared = true;
+    for (const SharedGlobal& g : sharedGlobals()) {
+        o << (firstShared ? "" : ",") << quote(g.name) << ":";
+        firstShared = false;
+        switch (g.kind) {
+            case SharedGlobal::Int: o << g.asInt(); break;
+            case SharedGlobal::Float: o << num(g.asFloat()); break;
+            case SharedGlobal::Size: o << "[" << num(g.asSize().width) << "," << num(g.asSize().height) << "]"; break;
+        }
+    }
+    o << "}";
     o << ",\"settings\":{";
     bool first = true;
     for (auto& [key, value] : d->getSettings()->all()) {

@@ -1,6 +1,8 @@
 // The carry-over reset that starting a new makeover performs.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <utility>
 
 #include "SharedState.h"
@@ -38,5 +40,40 @@ TEST(CarryOverReset, ClearsEveryChoiceButTheCategoryFlagsSoundAndBride) {
     for (int* flag : flags) EXPECT_EQ(*flag, 2) << "the category flags are never reset";
     EXPECT_EQ(music, 0);
     EXPECT_EQ(char_color_check, 3);
+    resetSharedStateToStart();
+}
+
+TEST(SharedStateTable, EveryGlobalGoesBackToItsStartValueAndTheCategoriesHoldEachChannelOnce) {
+    for (const SharedGlobal& g : sharedGlobals())
+        if (g.kind == SharedGlobal::Int) g.asInt() = 77;
+    ScalePixels = 3;
+    My_ScreenSize = {5, 5};
+    resetSharedStateToStart();
+    for (const SharedGlobal& g : sharedGlobals()) {
+        if (g.kind == SharedGlobal::Int) EXPECT_EQ(g.asInt(), int(g.start)) << g.name;
+    }
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(LanguageID, 10);
+    EXPECT_EQ(var_crown_pass, 0);
+    EXPECT_FLOAT_EQ(ScalePixels, 100);
+    EXPECT_EQ(My_ScreenSize.width, 0);
+
+    std::set<int*> channels;
+    for (const ColourCategory& c : colourCategories()) {
+        for (int* ch : {c.r, c.g, c.b}) {
+            EXPECT_TRUE(channels.insert(ch).second) << c.name;
+            const SharedGlobal* g = sharedGlobal((std::string("var_") + c.name + (ch == c.r ? "_r" : ch == c.g ? "_g" : "_b")).c_str());
+            ASSERT_NE(g, nullptr) << c.name;
+            EXPECT_EQ(g->at, ch) << c.name;
+        }
+    }
+    EXPECT_EQ(channels.size(), 24u);
+    EXPECT_EQ(colourCategory("eye")->none, nullptr);
+    EXPECT_EQ(colourCategory("blush")->none, &noblush);
+    EXPECT_EQ(colourCategory("rouge"), nullptr);
+    var_blush_r = 200, var_blush_g = 50;
+    EXPECT_FALSE(colourCategory("blush")->hasColour()) << "all three channels above 0";
+    var_blush_b = 80;
+    EXPECT_TRUE(colourCategory("blush")->hasColour());
     resetSharedStateToStart();
 }
