@@ -50,7 +50,9 @@ TEST(SharedStateTable, EveryGlobalGoesBackToItsStartValueAndTheCategoriesHoldEac
     My_ScreenSize = {5, 5};
     resetSharedStateToStart();
     for (const SharedGlobal& g : sharedGlobals()) {
-        if (g.kind == SharedGlobal::Int) EXPECT_EQ(g.asInt(), int(g.start)) << g.name;
+        if (g.kind == SharedGlobal::Int) {
+            EXPECT_EQ(g.asInt(), int(g.start)) << g.name;
+        }
     }
     EXPECT_EQ(music, 1);
     EXPECT_EQ(LanguageID, 10);
