@@ -50,7 +50,6 @@ Director::Director()
       textures_(std::make_unique<TextureCache>(*files_)),
       settings_(std::make_unique<SettingsStore>()),
       hostCalls_(std::make_unique<HostCalls>()) {
-    scheduler_->setPostTimersHook([this](float dt) { actions_->update(dt); });
 }
 
 Director::~Director() {
@@ -108,7 +107,8 @@ void Director::mainLoop(float dt) {
     if (!animating_) return;
     auto t0 = std::chrono::steady_clock::now();
     if (next_) swapScenes();
-    scheduler_->update(dt);
+    scheduler_->update(dt);  // timers first: a timer may start an action that steps this frame
+    actions_->update(dt);
     lastUpdate_ = secondsSince(t0);
     auto t1 = std::chrono::steady_clock::now();
     drawScene();

@@ -92,7 +92,6 @@ void Scheduler::update(float dtf) {
     }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }),
                   timers_.end());
-    if (postTimers_) postTimers_(dtf);
 }
 
 }  // namespace eng

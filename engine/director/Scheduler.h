@@ -29,9 +29,6 @@ public:
     void setPaused(Node* target, bool paused);
     void clear();
 
-    // Actions are stepped through this hook after the timers, each frame.
-    void setPostTimersHook(std::function<void(float)> hook) { postTimers_ = std::move(hook); }
-
     void update(float dt);
     size_t count() const;
 
@@ -47,7 +44,6 @@ private:
     void fire(Timer& t, double dt);
 
     std::vector<std::shared_ptr<Timer>> timers_;
-    std::function<void(float)> postTimers_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "base/Assert.h"
 #include "base/Log.h"
 #include "render/Texture.h"
 
@@ -267,11 +268,8 @@ void Renderer::pushTarget(uint32_t fbo, int w, int h, Size design) {
 }
 
 void Renderer::popTarget() {
+    if (!ENG_EXPECT(!targets_.empty(), "Renderer: popTarget without pushTarget")) return;
     flush();
-    if (targets_.empty()) {
-        log("Renderer: popTarget without pushTarget");
-        return;
-    }
     Target t = targets_.back();
     targets_.pop_back();
     applyTarget(t);

@@ -1,5 +1,7 @@
 #include "scene/Node.h"
 
+#include "base/Assert.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,10 +50,7 @@ void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->tag_
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!child || child == this) return;
-    if (child->parent_) {
-        log("Node: child already has a parent; ignored");
-        return;
-    }
+    if (!ENG_EXPECT(!child->parent_, "Node: child already has a parent; ignored")) return;
     insertChild(child, z, tag);
     if (running_) {
         child->onEnter();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Assert.h"
 #include "render_GLFixture.h"
 
 using namespace eng;
@@ -200,6 +201,11 @@ TEST_F(RendererTest, PushTargetDrawsOffscreenAndPopRestoresTheWindow) {
 
 TEST_F(RendererTest, UnbalancedPopIsLoggedAndHarmless) {
     begin();
+    if (eng::kAssertsOn) {
+        // A debug build stops at the misuse, with the same line.
+        EXPECT_DEATH(r().popTarget(), "popTarget without pushTarget");
+        return;
+    }
     r().popTarget();
     draw(nullptr, quad(Rect(0, 0, 768, 1024), kRed));
     r().endFrame();

@@ -4,6 +4,7 @@
 #include "EngineTest.h"
 #include "Pictures.h"
 #include "actions/IntervalActions.h"
+#include "base/Assert.h"
 #include "director/Scheduler.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
@@ -129,4 +130,19 @@ TEST_F(NodeTest, NodesOutsideTheRunningSceneKeepTheirTimersPaused) {
     frames(3);
     EXPECT_GE(fired, 3);
     n->release();
+}
+
+TEST_F(NodeTest, AddingAChildThatHasAParentIsMisuse) {
+    Node* first = Node::create();
+    Node* second = Node::create();
+    Node* child = Node::create();
+    first->addChild(child);
+    if (eng::kAssertsOn) {
+        EXPECT_DEATH(second->addChild(child), "child already has a parent");
+        return;
+    }
+    second->addChild(child);
+    EXPECT_EQ(child->getParent(), first);
+    EXPECT_TRUE(second->getChildren().empty());
+    EXPECT_TRUE(logcapture::contains("Node: child already has a parent; ignored"));
 }
