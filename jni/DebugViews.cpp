@@ -11,6 +11,7 @@
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
 #include "scene/Node.h"
+#include "scene/NodeWalk.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 
@@ -47,8 +48,7 @@ std::string num(double v) {
 
 void nodeJson(std::ostringstream& o, Node* n, const Affine& parentWorld, int depth) {
     const Affine world = parentWorld * n->nodeToParentTransform();
-    const Size cs = n->getContentSize();
-    const Rect box = world.applyRect(Rect(0, 0, cs.width, cs.height));
+    const Rect box = worldBox(n, world);
     const Vec2 pos = parentWorld.apply(n->getPosition());
     const Color3B c = n->getColor();
     o << "{\"class\":" << quote(n->engineClass());
@@ -66,6 +66,7 @@ void nodeJson(std::ostringstream& o, Node* n, const Affine& parentWorld, int dep
       << ",\"z\":" << n->getZOrder();
     if (auto* s = dynamic_cast<Sprite*>(n))
         o << ",\"flip\":[" << (s->isFlipX() ? "true" : "false") << "," << (s->isFlipY() ? "true" : "false") << "]";
+    // Children in drawing order, as the walk of scene/NodeWalk.h takes them.
     o << ",\"actions\":" << n->numberOfRunningActions() << ",\"children\":[";
     bool first = true;
     for (Node* child : n->sortedChildren()) {
@@ -143,28 +144,6 @@ std::string stateJson() {
     return o.str();
 }
 
-namespace {
-// Walks in drawing order, so the last match is the one on top.
-void findIn(Node* n, const Affine& parentWorld, const std::string& picture, Rect window, bool& found, Vec2& at) {
-    if (!n->isVisible()) return;
-    const Affine world = parentWorld * n->nodeToParentTransform();
-    auto visitChildren = [&](bool negative) {
-        for (Node* c : n->sortedChildren())
-            if ((c->getZOrder() < 0) == negative) findIn(c, world, picture, window, found, at);
-    };
-    visitChildren(true);
-    if (n->pictureFile() == picture && n->getOpacity() > 0) {
-        const Size cs = n->getContentSize();
-        const Rect box = world.applyRect(Rect(0, 0, cs.width, cs.height));
-        if (box.intersectsRect(window)) {
-            found = true;
-            at = {box.midX(), box.midY()};
-        }
-    }
-    visitChildren(false);
-}
-}  // namespace
-
 bool check(const std::string& what, const std::string& value) {
     Director* d = Director::getInstance();
     if (what == "scene") {
@@ -191,11 +170,13 @@ bool findPicture(const std::string& picture, float& x, float& y) {
     Scene* scene = d->getRunningScene();
     if (!scene) return false;
     const Size win = d->getWinSize();
-    bool found = false;
-    Vec2 at;
-    findIn(scene, Affine::identity(), picture, Rect(0, 0, win.width, win.height), found, at);
-    if (found) { x = at.x; y = at.y; }
-    return found;
+    const Rect window(0, 0, win.width, win.height);
+    Node* shown = topmostShowing(scene, picture, &window);
+    if (!shown) return false;
+    const Rect box = worldBox(shown, shown->nodeToWorldTransform());
+    x = box.midX();
+    y = box.midY();
+    return true;
 }
 
 }  // namespace debugviews

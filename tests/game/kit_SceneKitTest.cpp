@@ -217,3 +217,26 @@ TEST_F(SceneKitTest, ABurstRemovesItselfWhenItsParticlesAreDone) {
     seconds(8);
     EXPECT_EQ(probe->getChildren().size(), before - 1);
 }
+
+TEST_F(SceneKitTest, APictureShownTwiceResolvesToTheSameNodeForTheTestsAndTheHeadlessHost) {
+    boot();
+    open("BathView");
+    auto hostFinds = [](const char* picture) {
+        float x = 0, y = 0;
+        EXPECT_TRUE(brindelle_debug_find_picture(picture, &x, &y));
+        return eng::Vec2(x, y);
+    };
+    // The shampoo's button and its hidden bottle show one picture: the button is the one seen.
+    eng::Node* seen = findPicture("shampoo_bottle_ipad.png");
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen->isVisible());
+    EXPECT_EQ(centreOf(seen), hostFinds("shampoo_bottle_ipad.png"));
+    const eng::Vec2 button = centreOf(seen);
+    touch(0, 0, button.x, button.y);  // picked up: now the bottle is the one seen
+    frames(1);
+    eng::Node* carried = findPicture("shampoo_bottle_ipad.png");
+    EXPECT_NE(carried, seen);
+    EXPECT_EQ(centreOf(carried), hostFinds("shampoo_bottle_ipad.png"));
+    // A menu item stands for the sprites that draw it.
+    EXPECT_STREQ(findPicture("level_next.png")->engineClass(), "MenuItemSprite");
+}

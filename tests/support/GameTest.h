@@ -18,6 +18,7 @@
 #include "director/Director.h"
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
+#include "scene/NodeWalk.h"
 
 namespace testsupport {
 
@@ -116,13 +117,10 @@ protected:
         eng::Scene* s = director()->getRunningScene();
         return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
     }
-    // The first node (depth first) that shows the picture.
+    // The node showing the picture that a person sees on top (the one `tapnode` taps), or the
+    // last drawn one when none is shown.
     static eng::Node* findPicture(eng::Node* root, const std::string& picture) {
-        if (!root) return nullptr;
-        if (root->pictureFile() == picture) return root;
-        for (eng::Node* c : root->getChildren())
-            if (eng::Node* f = findPicture(c, picture)) return f;
-        return nullptr;
+        return eng::topmostShowing(root, picture, nullptr, false);
     }
     static eng::Node* findPicture(const std::string& picture) {
         return findPicture(director()->getRunningScene(), picture);
@@ -134,8 +132,7 @@ protected:
             ADD_FAILURE() << "no such node";
             return {-1, -1};
         }
-        const eng::Size cs = n->getContentSize();
-        const eng::Rect box = n->nodeToWorldTransform().applyRect(eng::Rect(0, 0, cs.width, cs.height));
+        const eng::Rect box = eng::worldBox(n, n->nodeToWorldTransform());
         return {box.midX(), box.midY()};
     }
     void tapNode(eng::Node* n) {
