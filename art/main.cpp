@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "kit/Asset.h"
+#include "kit/Draw.h"
 
 namespace fs = std::filesystem;
 
@@ -95,14 +96,17 @@ bool sortAndCheck(art::AssetList& list) {
 }
 
 // Draws one asset on a fresh transparent surface; returns nullptr (and says why) on failure.
-cairo_surface_t* render(const art::Asset& a, std::string& error) {
+cairo_surface_t* render(const art::Asset& a, std::string& error, art::Placement* placement = nullptr) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, a.width, a.height);
     cairo_t* cr = cairo_create(s);
+    art::beginPlacementRecord();
     try {
         a.draw(cr);
     } catch (const std::exception& e) {
         error = e.what();
     }
+    const art::Placement placed = art::endPlacementRecord();
+    if (placement) *placement = placed;
     cairo_status_t st = cairo_status(cr);
     cairo_destroy(cr);
     if (error.empty() && st != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(st);
@@ -113,6 +117,9 @@ cairo_surface_t* render(const art::Asset& a, std::string& error) {
     cairo_surface_flush(s);
     return s;
 }
+
+// Where each drawn picture was placed, by name (filled by drawAll, read by writeManifest).
+std::map<std::string, art::Placement> gPlacements;
 
 bool drawAll(const art::AssetList& list, const Options& o) {
     std::vector<const art::Asset*> todo;
@@ -128,7 +135,12 @@ bool drawAll(const art::AssetList& list, const Options& o) {
         for (size_t i; (i = next++) < todo.size();) {
             const art::Asset& a = *todo[i];
             std::string error;
-            cairo_surface_t* s = render(a, error);
+            art::Placement placed;
+            cairo_surface_t* s = render(a, error, &placed);
+            if (placed.known) {
+                std::lock_guard<std::mutex> lock(logMutex);
+                gPlacements[a.name] = placed;
+            }
             if (s) {
                 fs::path p = fs::path(o.outDir) / a.name;
                 cairo_status_t st = cairo_surface_write_to_png(s, p.c_str());
@@ -151,8 +163,13 @@ bool drawAll(const art::AssetList& list, const Options& o) {
 
 bool writeManifest(const art::AssetList& list, const std::string& dir) {
     std::ofstream f(fs::path(dir) / "manifest.tsv", std::ios::binary);
-    for (const art::Asset& a : list)
-        f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group << '\n';
+    // name, size, group, then the design point and scale the picture was drawn for, if any.
+    for (const art::Asset& a : list) {
+        f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group;
+        auto p = gPlacements.find(a.name);
+        if (p != gPlacements.end()) f << '\t' << p->second.x << '\t' << p->second.y << '\t' << p->second.scale;
+        f << '\n';
+    }
     return static_cast<bool>(f);
 }
 

@@ -11,7 +11,24 @@ constexpr double kPi = 3.14159265358979323846;
 double rad(double deg) { return deg * kPi / 180.0; }
 }  // namespace
 
+namespace {
+// One drawing per thread at a time: the generator draws pictures in parallel.
+thread_local Placement* tRecording = nullptr;
+thread_local Placement tRecorded;
+}  // namespace
+
+void beginPlacementRecord() {
+    tRecorded = {};
+    tRecording = &tRecorded;
+}
+
+Placement endPlacementRecord() {
+    tRecording = nullptr;
+    return tRecorded;
+}
+
 void placeAt(cairo_t* cr, double designX, double designY, double w, double h, double scale) {
+    if (tRecording && !tRecording->known) *tRecording = {true, designX, designY, scale};
     // Picture pixel (0,0) is the screen point of the picture's top-left corner.
     double left = designX - w * scale / 2;
     double top = screenY(designY) - h * scale / 2;

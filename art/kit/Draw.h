@@ -30,6 +30,16 @@ constexpr Pt screenPt(double designX, double designY) { return {designX, screenY
 // Full-screen overlays at (384, 512) get the identity.
 void placeAt(cairo_t* cr, double designX, double designY, double w, double h, double scale = 1);
 
+// Where a picture was drawn to sit: the first placeAt() of its drawing. The generator records it
+// around each drawing and writes it into the manifest, so tests can hold every sprite a scene
+// builds to the place its picture was drawn for.
+struct Placement {
+    bool known = false;
+    double x = 0, y = 0, scale = 1;
+};
+void beginPlacementRecord();
+Placement endPlacementRecord();
+
 // ---- deterministic randomness -------------------------------------------------------------
 // A small per-picture generator: seed it from the picture's name so every run draws the same.
 struct Rng {

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         std::istringstream f(line);
         std::string name, w, h, group;
         if (!std::getline(f, name, '\t') || !std::getline(f, w, '\t') || !std::getline(f, h, '\t') ||
-            !std::getline(f, group))
+            !std::getline(f, group, '\t'))
             continue;
         groups[group].push_back({name, std::atoi(w.c_str()), std::atoi(h.c_str())});
     }

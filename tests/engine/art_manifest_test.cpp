@@ -41,7 +41,7 @@ std::vector<Entry> readManifest() {
         std::getline(s, e.name, '\t');
         std::getline(s, w, '\t');
         std::getline(s, h, '\t');
-        std::getline(s, e.group);
+        std::getline(s, e.group, '\t');
         e.width = std::atoi(w.c_str());
         e.height = std::atoi(h.c_str());
         out.push_back(e);

@@ -1,0 +1,72 @@
+// Every picture a scene builds sits where the art generator drew it to sit: the manifest
+// records the design point and scale of each placed picture, and each scene of the scene table
+// is built and held to it. A picture a scene shows somewhere else on purpose is listed below
+// with its reason.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "GameTest.h"
+#include "SceneTable.h"
+#include "scene/NodeWalk.h"
+
+using testsupport::GameTest;
+
+namespace {
+
+struct Placed {
+    int w = 0, h = 0;
+    double x = 0, y = 0, scale = 1;
+};
+
+std::map<std::string, Placed> placements() {
+    std::map<std::string, Placed> out;
+    std::ifstream f(std::string(BRINDELLE_ASSET_DIR) + "/manifest.tsv");
+    std::string line;
+    while (std::getline(f, line)) {
+        std::istringstream s(line);
+        std::string name, group;
+        Placed p;
+        std::getline(s, name, '\t');
+        s >> p.w >> p.h >> group;
+        if (s >> p.x >> p.y >> p.scale) out[name] = p;
+    }
+    return out;
+}
+
+// (scene, picture): shown elsewhere than drawn, by the game's own layout.
+const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
+};
+
+}  // namespace
+
+class PlacementTest : public GameTest {};
+
+TEST_F(PlacementTest, EverySpriteAScenesBuildsSitsWhereItsPictureWasDrawn) {
+    const auto placed = placements();
+    ASSERT_GT(placed.size(), 300u) << "the manifest records placements";
+    boot();
+    int checked = 0;  // pictures drawn around their own centre have no placement to hold
+    for (const scenetable::Entry& e : scenetable::entries()) {
+        if (!e.factory) continue;
+        SCOPED_TRACE(e.className);
+        open(e.className);
+        eng::walkInDrawOrder(director()->getRunningScene(), [&](eng::Node* n, const eng::Affine& world) {
+            auto it = placed.find(n->pictureFile());
+            if (it == placed.end() || std::string(n->engineClass()) != "Sprite") return;
+            if (kElsewhereOnPurpose.count({e.className, n->pictureFile()})) return;
+            const eng::Rect box = eng::worldBox(n, world);
+            if (box.midX() > 5000 || box.midY() > 5000) return;  // parked
+            const Placed& p = it->second;
+            ++checked;
+            EXPECT_NEAR(box.midX(), p.x, 0.5) << n->pictureFile();
+            EXPECT_NEAR(box.midY(), p.y, 0.5) << n->pictureFile();
+            EXPECT_NEAR(box.size.width, p.w * p.scale, 0.5) << n->pictureFile();
+            EXPECT_NEAR(box.size.height, p.h * p.scale, 0.5) << n->pictureFile();
+        });
+    }
+    EXPECT_GT(checked, 20);
+}
