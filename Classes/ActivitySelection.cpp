@@ -7,7 +7,6 @@
 #include "SharedState.h"
 #include "audio/AudioEngine.h"
 #include "demoClass.h"
-#include "director/Director.h"
 
 using namespace eng;
 

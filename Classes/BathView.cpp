@@ -4,7 +4,6 @@
 #include "actions/CompositeActions.h"
 #include "actions/IntervalActions.h"
 #include "audio/AudioEngine.h"
-#include "director/Director.h"
 
 using namespace eng;
 

@@ -13,6 +13,7 @@
 #include "demoClass.h"
 #include "director/Director.h"
 #include "input/Touch.h"
+#include "render/TextureCache.h"
 #include "scene/ParticleSystem.h"
 
 using namespace eng;
@@ -72,6 +73,8 @@ void GameLayer::keyBackClicked() {
 }
 
 AudioEngine* GameLayer::audio() { return Director::getInstance()->getAudio(); }
+
+void GameLayer::dropUnusedTextures() { Director::getInstance()->getTextureCache()->removeUnused(); }
 
 // ---- the toolbox ------------------------------------------------------------------------------
 

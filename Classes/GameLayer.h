@@ -107,6 +107,8 @@ public:
     eng::ParticleSystem* burst(const char* plist, eng::Vec2 at, int z);
 
     static eng::AudioEngine* audio();
+    // The texture cache lets go of every picture no node shows any more.
+    static void dropUnusedTextures();
 
     // A design point (or offset) in the layer's points: scaled by sx and sy.
     eng::Vec2 design(float x, float y) const { return {x * sx, y * sy}; }

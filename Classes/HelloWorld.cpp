@@ -22,15 +22,8 @@ bool HelloWorld::init() {
     audio()->stopAllEffects();
     resetCarryOverState();
 
-    background = Sprite::create("mainbg.png");
-    background->setPosition(winSize.width / 2, winSize.height / 2);
-    background->setScale(sx, sy);
-    addChild(background);
-
-    playButton = Sprite::create("play.png");
-    playButton->setPosition(design(94, 55));
-    playButton->setScale(sx, sy);
-    addChild(playButton);
+    background = addRow({"mainbg.png", kWindowCentre});
+    playButton = addRow({"play.png", {94, 55}});
 
     if (music == 1) audio()->resumeBackgroundMusic();
     demoClass::QelPromotion_ShowMoreButton();
@@ -180,20 +173,16 @@ void HelloWorld::share() {
 
 // ---- touches ---------------------------------------------------------------------------------
 
-void HelloWorld::touchesBegan(const TouchSet& touches) {
-    if (touches.empty()) return;
-    lastTouch = convertToNodeSpace(touches.front()->getLocation());
-    if (playButton->boundingBox().containsPoint(lastTouch)) {
+void HelloWorld::touchBegan(Vec2 p) {
+    if (hits(playButton, p)) {
         log("start button touch");
         scenetable::open("char_selection");
     }
 }
 
-void HelloWorld::touchesMoved(const TouchSet&) { Director::getInstance()->getTextureCache()->removeUnused(); }
+void HelloWorld::touchMoved(Vec2) { dropUnusedTextures(); }
 
-void HelloWorld::touchesEnded(const TouchSet& touches) {
-    if (touches.empty()) return;
-    const Vec2 p = convertToNodeSpace(touches.front()->getLocation());
+void HelloWorld::touchEnded(Vec2 p) {
     log("--->  X : %f  Y : %f", double(p.x), double(p.y));
 }
 

@@ -18,9 +18,9 @@ public:
     void ShowSettingPanel();
     void HideSettingPanel();
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchBegan(eng::Vec2 p) override;
+    void touchMoved(eng::Vec2 p) override;
+    void touchEnded(eng::Vec2 p) override;
     void keyBackClicked() override;
 
     enum Tags { kSettingsTag = 1000, kSoundTag = 1002, kShareTag = 1003, kThirdTag = 1004 };
@@ -37,7 +37,6 @@ private:
 
     eng::Sprite* background = nullptr;
     eng::Sprite* playButton = nullptr;
-    eng::Vec2 lastTouch;
     unsigned clickEffect = 0;
     int panelOpen = 0;
     float fx = 1, fy = 1;

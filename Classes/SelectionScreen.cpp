@@ -3,7 +3,6 @@
 #include "SceneTable.h"
 #include "SharedState.h"
 #include "audio/AudioEngine.h"
-#include "director/Director.h"
 
 using namespace eng;
 

@@ -11,15 +11,10 @@ public:
     bool init() override;
     const char* className() const override { return "SplashActivity"; }
 
-    void touchesBegan(const eng::TouchSet& touches) override;
-    void touchesMoved(const eng::TouchSet& touches) override;
-    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchEnded(eng::Vec2 p) override;
     void keyBackClicked() override;
 
 private:
-    void remember(const eng::TouchSet& touches);
-
     eng::Sprite* background = nullptr;
     eng::Sprite* playButton = nullptr;
-    eng::Vec2 lastTouch;
 };

@@ -7,7 +7,6 @@
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "demoClass.h"
-#include "director/Director.h"
 #include "render/TextureCache.h"
 
 using namespace eng;
@@ -67,7 +66,7 @@ void char_selection::touchBegan(Vec2 p) {
         if (hits(brides[i - 1], p)) choose(i);
 }
 
-void char_selection::touchEnded(Vec2) { Director::getInstance()->getTextureCache()->removeUnused(); }
+void char_selection::touchEnded(Vec2) { dropUnusedTextures(); }
 
 void char_selection::keyBackClicked() {
     scenetable::open("HelloWorld");
