@@ -278,9 +278,7 @@ void BathView::showerPutBack() {
 
 void BathView::shampooAnimation() {
     shampooBottle->stopAllActions();  // it stays tilted at the head
-    headLather->setTexture("shampoo_ani1_ipad.png");
-    headLather->setVisible(true);
-    headLather->runAction(Animate::create(latherFrames.get()));
+    showFrames(headLather, "shampoo_ani1_ipad.png", latherFrames.get());
     scheduleOnce("stopShampooAnimation", [this](float) { stopShampooAnimation(); }, 5.0f);
 }
 
@@ -288,16 +286,12 @@ void BathView::shampooAnimation() {
 void BathView::stopShampooAnimation() {
     setTouchEnabled(true);
     latherPermitted = true;
-    shampooBottle->stopAllActions();
-    shampooBottle->setRotation(0);
-    tools.putBack(*tools.find(&BathView::shampooBottle));
+    tools.settle(&BathView::shampooBottle);
 }
 
 void BathView::creamAnimation() {
     creamBottle->stopAllActions();
-    creamPouring->setTexture("bath_cream_ani1_ipad.png");
-    creamPouring->setVisible(true);
-    creamPouring->runAction(Animate::create(pouringFrames.get()));
+    showFrames(creamPouring, "bath_cream_ani1_ipad.png", pouringFrames.get());
     scheduleOnce("stopCreamAnimation", [this](float) { stopCreamAnimation(); }, 2.0f);
 }
 
@@ -305,7 +299,5 @@ void BathView::stopCreamAnimation() {
     setTouchEnabled(true);
     tubFoam->setVisible(true);
     creamPouring->setVisible(false);
-    creamBottle->stopAllActions();
-    creamBottle->setRotation(0);
-    tools.putBack(*tools.find(&BathView::creamBottle));
+    tools.settle(&BathView::creamBottle);
 }

@@ -114,6 +114,16 @@ public:
         run(t.putBack);
     }
 
+    // A tool that arrived at its zone comes back: its tilt undone, then put back.
+    void settle(SpriteSlot carried) {
+        const Tool* t = find(carried);
+        if (!t) return;
+        eng::Sprite* s = scene_->*carried;
+        s->stopAllActions();
+        s->setRotation(0);
+        putBack(*t);
+    }
+
     const Tool* firstHeld() const {
         for (const Tool& t : tools())
             if (scene_->*t.state == kToolHeld) return &t;

@@ -6,6 +6,7 @@
 #include "GoogleAnalytics.h"
 #include "SceneTable.h"
 #include "SharedState.h"
+#include "actions/Animate.h"
 #include "actions/CompositeActions.h"
 #include "actions/IntervalActions.h"
 #include "audio/AudioEngine.h"
@@ -147,6 +148,12 @@ void GameLayer::stopPulse(Node* n) {
 
 bool GameLayer::isPulsing(const Node* n) const {
     return std::any_of(pulses_.begin(), pulses_.end(), [n](const Pulse& p) { return p.node.get() == n; });
+}
+
+void GameLayer::showFrames(Sprite* s, const char* firstPicture, Animation* frames) {
+    s->setTexture(firstPicture);
+    s->setVisible(true);
+    s->runAction(Animate::create(frames));
 }
 
 ParticleSystem* GameLayer::burst(const char* plist, Vec2 at, int z) {

@@ -28,6 +28,7 @@
 #include "scene/Sprite.h"
 
 namespace eng {
+class Animation;
 class AudioEngine;
 class ParticleSystem;
 }  // namespace eng
@@ -103,6 +104,8 @@ public:
     // Stops the node's pulse and puts back the scale it had when the pulse started.
     void stopPulse(eng::Node* n);
     bool isPulsing(const eng::Node* n) const;
+    // The sprite shown from the first picture of a frame animation, which then plays once.
+    static void showFrames(eng::Sprite* s, const char* firstPicture, eng::Animation* frames);
     // A particle system at a design point that removes itself once its particles are done.
     eng::ParticleSystem* burst(const char* plist, eng::Vec2 at, int z);
 
