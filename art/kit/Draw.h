@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "DesignSpace.h"
 #include "kit/Palette.h"
 
 namespace art {
 
-constexpr double kScreenW = 768;
-constexpr double kScreenH = 1024;
+// The game's design space, drawn at one pixel a point.
+constexpr double kScreenW = designspace::kWidth;
+constexpr double kScreenH = designspace::kHeight;
 
 struct Pt {
     double x, y;

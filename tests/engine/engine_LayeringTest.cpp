@@ -1,4 +1,5 @@
-// The engine's modules include only what engine/README.md allows, and never game or host code.
+// The engine's modules include only what engine/README.md allows, and never game or host code;
+// the art generator includes no game code but the design space's plain numbers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,4 +53,21 @@ TEST(EngineLayering, EachModuleIncludesOnlyTheModulesItMayUse) {
         }
     }
     EXPECT_GT(files, 40);
+}
+
+TEST(EngineLayering, TheArtIncludesNoGameCodeButTheDesignSpace) {
+    const std::regex local(R"re(#include\s+"([^"/]+)")re");
+    const fs::path root = fs::path(BRINDELLE_SOURCE_DIR) / "art";
+    for (auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        std::ifstream in(e.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (!std::regex_search(line, m, local) || m[1] == "DesignSpace.h") continue;
+            EXPECT_TRUE(fs::exists(e.path().parent_path() / std::string(m[1])))
+                << e.path().filename() << " includes " << line;
+        }
+    }
 }
