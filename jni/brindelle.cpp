@@ -2,6 +2,7 @@
 // and the application's, and hold the little the host configures before launch.
 #include "brindelle.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <memory>
@@ -80,6 +81,15 @@ void brindelle_set_asset_dir(const char* dir) { host().assetDir = dir ? dir : ""
 void brindelle_set_writable_dir(const char* dir) { host().writableDir = dir ? dir : ""; }
 void brindelle_set_device_language(const char* code) { host().language = code ? code : ""; }
 void brindelle_use_audio_device(int on) { host().audioDevice = on != 0; }
+void brindelle_set_random_seed(unsigned int seed) { director()->getRandom().seed(seed); }
+
+void brindelle_set_log_handler(brindelle_log_handler fn, void* context) {
+    if (!fn) {
+        logcapture::setSink(nullptr);
+        return;
+    }
+    logcapture::setSink([fn, context](const std::string& line) { fn(context, line.c_str()); });
+}
 
 void brindelle_register_host_method(const char* role, const char* method, const char* signature,
                                     brindelle_host_method fn, void* context) {
@@ -113,8 +123,23 @@ void brindelle_surface_ready(int width_px, int height_px) {
 }
 
 void brindelle_surface_resized(int width_px, int height_px) {
-    if (width_px > 0 && height_px > 0 && director()->getOpenGLView())
-        director()->getOpenGLView()->setFrameSize(float(width_px), float(height_px));
+    if (width_px <= 0 || height_px <= 0 || !director()->getOpenGLView()) return;
+    director()->getOpenGLView()->setFrameSize(float(width_px), float(height_px));
+    director()->getOpenGLView()->setFrameOrigin(0, 0);
+}
+
+void brindelle_surface_viewport(int x_px, int y_px, int width_px, int height_px) {
+    if (width_px <= 0 || height_px <= 0 || !director()->getOpenGLView()) return;
+    GLView* view = director()->getOpenGLView();
+    view->setFrameSize(float(width_px), float(height_px));
+    view->setFrameOrigin(x_px, y_px);
+}
+
+void brindelle_redraw(void) {
+    if (!director()->getOpenGLView()) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    director()->drawSceneInto(uint32_t(bound));
 }
 
 void brindelle_frame(double dt) {

@@ -5,7 +5,7 @@
  *   1. brindelle_library_load(host)            -> returns the interface version 0x10004
  *   2. configuration, before the first surface: brindelle_set_asset_dir, brindelle_set_writable_dir,
  *      brindelle_set_device_language, brindelle_register_host_method (any number),
- *      brindelle_use_audio_device
+ *      brindelle_use_audio_device, brindelle_set_random_seed, brindelle_set_log_handler
  *   3. brindelle_surface_ready(w, h) with a current GL ES 2 context: the first call launches
  *      the game; a later call means the GL context was re-created, and only GL resources are
  *      rebuilt (and "event_come_to_foreground" is posted)
@@ -45,11 +45,28 @@ int brindelle_host_method_count(void);
 int brindelle_host_method_at(int index, const char** role, const char** method, const char** signature);
 /* 1: play sound through the audio device; 0 (default): record the calls only. */
 void brindelle_use_audio_device(int on);
+/* Seeds the game's one random source (particles, the game's random choices). The same seed
+ * and the same input give the same run; without a call the seed is fixed, so runs repeat.
+ * May be called at any time; the numbers drawn from then on follow from it. */
+void brindelle_set_random_seed(unsigned int seed);
+/* Every line of the game's log goes to `fn` instead of stderr (a phone's log, a host that
+ * shows only some lines); NULL puts it back on stderr. */
+typedef void (*brindelle_log_handler)(void* context, const char* line);
+void brindelle_set_log_handler(brindelle_log_handler fn, void* context);
 
 void brindelle_surface_ready(int width_px, int height_px);
 /* The window changed size (same GL context): only the stretch to the window changes. */
 void brindelle_surface_resized(int width_px, int height_px);
+/* The game draws into this rectangle of the host's framebuffer (GL pixels, origin bottom left,
+ * as glViewport takes them) and takes its size as the surface size; the rest of the
+ * framebuffer is cleared to black. Touches stay relative to the rectangle's top left. A host
+ * that keeps the game's aspect in a window of another shape (full screen) uses it. */
+void brindelle_surface_viewport(int x_px, int y_px, int width_px, int height_px);
 void brindelle_frame(double dt_seconds);
+/* Draws the running scene again as it stands, without advancing time, into the framebuffer
+ * bound now: the window's, for a host whose window lost its picture (an expose while in the
+ * background), or one of the host's own for a screenshot. */
+void brindelle_redraw(void);
 
 void brindelle_touches_begin(int n, const int* ids, const float* xs, const float* ys);
 void brindelle_touches_move(int n, const int* ids, const float* xs, const float* ys);

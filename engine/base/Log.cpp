@@ -12,6 +12,10 @@ std::vector<std::string>& store() {
     return s;
 }
 bool g_echo = true;
+std::function<void(const std::string&)>& sink() {
+    static std::function<void(const std::string&)> s;
+    return s;
+}
 // A game left running for days must not keep every line: past the cap the older half goes.
 constexpr size_t kMaxCapturedLines = 50000;
 }  // namespace
@@ -32,7 +36,8 @@ void log(const char* format, ...) {
     } else if (n > 0) {
         line.assign(buf, static_cast<size_t>(n));
     }
-    if (g_echo) fprintf(stderr, "%s\n", line.c_str());
+    if (sink()) sink()(line);
+    else if (g_echo) fprintf(stderr, "%s\n", line.c_str());
     auto& lines = store();
     if (lines.size() >= kMaxCapturedLines) lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
     lines.push_back(std::move(line));
@@ -45,6 +50,7 @@ bool contains(const std::string& line) {
     return std::find(store().begin(), store().end(), line) != store().end();
 }
 void setEcho(bool toStderr) { g_echo = toStderr; }
+void setSink(std::function<void(const std::string&)> fn) { sink() = std::move(fn); }
 }  // namespace logcapture
 
 }  // namespace eng

@@ -120,9 +120,18 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     if (!renderer_) return;
     const Size frame = view_.getFrameSize();
-    renderer_->beginFrame(int(frame.width), int(frame.height), getWinSize(), clearColor);
+    renderer_->beginFrame(view_.frameOriginX(), view_.frameOriginY(), int(frame.width), int(frame.height),
+                          getWinSize(), clearColor);
     if (running_) running_->visit(*renderer_, Affine::identity());
     renderer_->endFrame();
+}
+
+void Director::drawSceneInto(uint32_t fbo) {
+    if (!renderer_) return;
+    const uint32_t window = renderer_->windowFramebuffer();
+    renderer_->setWindowFramebuffer(fbo);
+    drawScene();
+    renderer_->setWindowFramebuffer(window);
 }
 
 void Director::setRendererReady() {

@@ -3,7 +3,8 @@
 // It owns: the GL view (frame size and design resolution), the running scene and the one
 // waiting to replace it, the scheduler and action manager, touch dispatch and the back-key
 // handlers, notifications, the texture cache, file utils, the settings store, the audio
-// engine, the host-call registry and (once a host made a GL context current) the renderer.
+// engine, the host-call registry, the random source and (once a host made a GL context
+// current) the renderer.
 //
 // A frame, mainLoop(dt):
 //   1. if a scene is waiting, the old one exits, is cleaned up (its timers and actions end)
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "base/Random.h"
 #include "base/Ref.h"
 #include "director/GLView.h"
 
@@ -94,6 +96,8 @@ public:
     void removeContextRestoreHook(const void* owner);
     Renderer* getRenderer() const { return renderer_.get(); }
     void drawScene();
+    // Draws the running scene into another framebuffer (a host's screenshot), time standing.
+    void drawSceneInto(uint32_t fbo);
     Color4F clearColor{0, 0, 0, 1};
 
     // ---- owned services ------------------------------------------------------------------------
@@ -106,6 +110,8 @@ public:
     SettingsStore* getSettings() const { return settings_.get(); }
     HostCalls* getHostCalls() const { return hostCalls_.get(); }
     AudioEngine* getAudio();
+    // The one random source: particle systems and the game's random choices draw from it.
+    Random& getRandom() { return random_; }
     // Replaces the audio backend (the recording one is the default).
     void setAudioBackend(std::unique_ptr<AudioBackend> backend);
 
@@ -124,6 +130,7 @@ private:
     uint64_t frames_ = 0;
     double lastUpdate_ = 0, lastRender_ = 0;
 
+    Random random_;
     std::unique_ptr<FileUtils> files_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;

@@ -12,6 +12,11 @@ class GLView {
 public:
     void setFrameSize(float w, float h) { frame_ = {w, h}; }
     Size getFrameSize() const { return frame_; }
+    // Where the frame sits in the host's framebuffer (GL pixels, origin bottom left): a host
+    // may draw the game into part of a larger window. Touches stay relative to the frame.
+    void setFrameOrigin(int x, int y) { originX_ = x; originY_ = y; }
+    int frameOriginX() const { return originX_; }
+    int frameOriginY() const { return originY_; }
     void setDesignResolutionSize(float w, float h, ResolutionPolicy) { design_ = {w, h}; }
     // Before a design resolution is set the design size is the frame size.
     Size getDesignResolutionSize() const { return design_.width > 0 ? design_ : frame_; }
@@ -29,6 +34,7 @@ public:
 
 private:
     Size frame_{768, 1024};
+    int originX_ = 0, originY_ = 0;
     Size design_;
 };
 

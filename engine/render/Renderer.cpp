@@ -191,7 +191,7 @@ void Renderer::uploadBatch() {
 void Renderer::applyTarget(const Target& t) {
     current_ = t;
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glViewport(0, 0, t.w, t.h);
+    glViewport(t.x, t.y, t.w, t.h);
     // Orthographic: design (0,0) bottom left to clip (-1,-1), (width,height) to (1,1).
     const float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
     const float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
@@ -200,7 +200,7 @@ void Renderer::applyTarget(const Target& t) {
     glUniformMatrix4fv(locProjection_, 1, GL_FALSE, m);
 }
 
-void Renderer::beginFrame(int viewportW, int viewportH, Size design, Color4F clearColor) {
+void Renderer::beginFrame(int x, int y, int viewportW, int viewportH, Size design, Color4F clearColor) {
     drawCalls_ = quads_ = 0;
     batch_.clear();
     runs_.clear();
@@ -210,7 +210,7 @@ void Renderer::beginFrame(int viewportW, int viewportH, Size design, Color4F cle
     }
     bindState();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    applyTarget({defaultFbo_, viewportW, viewportH, design});
+    applyTarget({defaultFbo_, viewportW, viewportH, design, x, y});
     clear(clearColor);
 }
 

@@ -39,8 +39,16 @@ public:
 
     // Targets the framebuffer that was bound at init (the window, or the headless host's FBO)
     // with the viewport in pixels and a projection of the design size.
-    void beginFrame(int viewportW, int viewportH, Size design, Color4F clear = {0, 0, 0, 1});
+    void beginFrame(int viewportW, int viewportH, Size design, Color4F clear = {0, 0, 0, 1}) {
+        beginFrame(0, 0, viewportW, viewportH, design, clear);
+    }
+    // The frame drawn into part of the framebuffer: (x, y) its lower left corner in GL pixels.
+    // The whole framebuffer is cleared, so what lies outside the frame is the clear colour.
+    void beginFrame(int x, int y, int viewportW, int viewportH, Size design, Color4F clear);
     void endFrame();
+    // "The window" the frames go to: what was bound at init(), unless changed here.
+    uint32_t windowFramebuffer() const { return defaultFbo_; }
+    void setWindowFramebuffer(uint32_t fbo) { defaultFbo_ = fbo; }
 
     // Draws one quad: v[0] bottom left, v[1] bottom right, v[2] top left, v[3] top right.
     // A null texture draws the quad in its vertex colour; an empty texture draws nothing.
@@ -59,7 +67,7 @@ public:
     int quadsLastFrame() const { return lastQuads_; }
 
 private:
-    struct Target { uint32_t fbo; int w, h; Size design; };
+    struct Target { uint32_t fbo; int w, h; Size design; int x = 0, y = 0; };
     void applyTarget(const Target& t);
     void bindState();
     void uploadBatch();

@@ -212,13 +212,7 @@ void ParticleSystem::resetSystem() {
     particles_.clear();
 }
 
-float ParticleSystem::rand11() {
-    // xorshift32: small, fast and the same on every platform.
-    rng_ ^= rng_ << 13;
-    rng_ ^= rng_ >> 17;
-    rng_ ^= rng_ << 5;
-    return float(rng_ >> 8) / float(1u << 23) - 1.0f;
-}
+float ParticleSystem::rand11() { return Director::getInstance()->getRandom().uniform11(); }
 
 void ParticleSystem::emit() {
     Particle p{};

@@ -14,7 +14,7 @@
 // and rotation apply to every particle, as to any child. Parking the node far outside the
 // window changes nothing but where the particles are: an endless system keeps emitting there.
 //
-// Randomness comes from the system's own seeded generator, so runs repeat exactly.
+// Randomness comes from the director's seeded random source, so runs repeat exactly.
 // Textures are premultiplied in this engine: the editors' (SRC_ALPHA, X) blends are drawn as
 // (ONE, X) with premultiplied particle colours, which looks the same.
 //
@@ -46,7 +46,6 @@ public:
     void resetSystem();  // starts over: no particles, emitting from time 0
     bool isActive() const { return active_; }
     bool isLoaded() const { return loaded_; }
-    void setSeed(uint32_t seed) { rng_ = seed ? seed : 1; }
 
     int getParticleCount() const { return int(particles_.size()); }
     int getTotalParticles() const { return total_; }
@@ -90,7 +89,6 @@ private:
 
     std::string file_;
     bool loaded_ = false, active_ = false, autoRemove_ = false, relative_ = false;
-    uint32_t rng_ = 0x9e3779b9u;
     std::vector<Particle> particles_;
     float elapsed_ = 0, emitCounter_ = 0;
     RefPtr<Texture> texture_;

@@ -1,5 +1,9 @@
 #include "DesktopInput.h"
 
+#include <string>
+
+#include "ScriptFile.h"
+#include "SessionRecorder.h"
 #include "brindelle.h"
 
 namespace {
@@ -12,31 +16,45 @@ bool isModifier(SDL_Keycode k) {
 }
 }  // namespace
 
-void DesktopInput::setSizes(int windowW, int windowH, int drawableW, int drawableH) {
+void DesktopInput::setSizes(int windowW, int windowH, int drawableW, int drawableH, SDL_Rect surface) {
     drawW_ = drawableW > 0 ? drawableW : 1;
     drawH_ = drawableH > 0 ? drawableH : 1;
     scaleX_ = windowW > 0 ? float(drawW_) / float(windowW) : 1;
     scaleY_ = windowH > 0 ? float(drawH_) / float(windowH) : 1;
+    surface_ = surface;
+    if (surface_.w <= 0) surface_.w = 1;
+    if (surface_.h <= 0) surface_.h = 1;
 }
 
 void DesktopInput::send(int phase, int n, const int* ids, const float* xs, const float* ys) {
+    float px[2], py[2];
+    std::string written[2];
+    if (n > 2) return;
+    for (int i = 0; i < n; ++i) {
+        const script::Written d = script::designPoint(xs[i], ys[i], surface_.w, surface_.h);
+        px[i] = script::pixelX(d.x, surface_.w);
+        py[i] = script::pixelY(d.y, surface_.h);
+        written[i] = d.text;
+    }
+    if (recorder_) recorder_->touches(phase, n, ids, written);
     switch (phase) {
-        case kBegin: brindelle_touches_begin(n, ids, xs, ys); break;
-        case kMove: brindelle_touches_move(n, ids, xs, ys); break;
-        case kEnd: brindelle_touches_end(n, ids, xs, ys); break;
-        default: brindelle_touches_cancel(n, ids, xs, ys); break;
+        case kBegin: brindelle_touches_begin(n, ids, px, py); break;
+        case kMove: brindelle_touches_move(n, ids, px, py); break;
+        case kEnd: brindelle_touches_end(n, ids, px, py); break;
+        default: brindelle_touches_cancel(n, ids, px, py); break;
     }
 }
 
 void DesktopInput::mouse(int phase, float x, float y) {
-    mouseX_ = x * scaleX_;
-    mouseY_ = y * scaleY_;
+    mouseX_ = x * scaleX_ - float(surface_.x);
+    mouseY_ = y * scaleY_ - float(surface_.y);
     if (phase == kBegin) mouseDown_ = true;
     const int id = 0;
     // The mouse finger and its mirror move together, as one two-finger set.
     if (mirrorDown_ && phase == kMove) {
         const int ids[2] = {0, kMirrorFinger};
-        const float xs[2] = {mouseX_, float(drawW_) - mouseX_}, ys[2] = {mouseY_, float(drawH_) - mouseY_};
+        const float xs[2] = {mouseX_, float(surface_.w) - mouseX_};
+        const float ys[2] = {mouseY_, float(surface_.h) - mouseY_};
         send(kMove, 2, ids, xs, ys);
         return;
     }
@@ -49,7 +67,7 @@ void DesktopInput::mouse(int phase, float x, float y) {
 void DesktopInput::mirror(int phase) {
     if ((phase == kBegin) == mirrorDown_) return;
     const int id = kMirrorFinger;
-    const float x = float(drawW_) - mouseX_, y = float(drawH_) - mouseY_;
+    const float x = float(surface_.w) - mouseX_, y = float(surface_.h) - mouseY_;
     send(phase, 1, &id, &x, &y);
     mirrorDown_ = phase == kBegin;
 }
@@ -72,11 +90,20 @@ void DesktopInput::finger(const SDL_TouchFingerEvent& f, int phase) {
         id = it->second;
         if (phase == kEnd || phase == kCancel) fingers_.erase(it);
     }
-    const float x = f.x * float(drawW_), y = f.y * float(drawH_);
+    const float x = f.x * float(drawW_) - float(surface_.x), y = f.y * float(drawH_) - float(surface_.y);
     send(phase, 1, &id, &x, &y);
 }
 
-void DesktopInput::handle(const SDL_Event& e) {
+void DesktopInput::cancelAll() {
+    if (mouseDown_) {
+        if (mirrorDown_) mirror(kCancel);
+        const int id = 0;
+        send(kCancel, 1, &id, &mouseX_, &mouseY_);
+        mouseDown_ = false;
+    }
+}
+
+bool DesktopInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_)
@@ -95,10 +122,12 @@ void DesktopInput::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                e.key.keysym.sym == SDLK_AC_BACK)
+                e.key.keysym.sym == SDLK_AC_BACK) {
+                if (recorder_) recorder_->backKey();
                 brindelle_back_key();
-            else if (mouseDown_ && isModifier(e.key.keysym.sym))
-                mirror(kBegin);
+                return true;
+            }
+            if (mouseDown_ && isModifier(e.key.keysym.sym)) mirror(kBegin);
             break;
         case SDL_KEYUP:
             if (mirrorDown_ && isModifier(e.key.keysym.sym) && !modifierHeld()) mirror(kEnd);
@@ -106,13 +135,9 @@ void DesktopInput::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             // Leaving the window with the button down: SDL still reports the release, but a
             // lost focus may not; lift the fingers so nothing stays stuck down.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
-                if (mirrorDown_) mirror(kCancel);
-                const int id = 0;
-                send(kCancel, 1, &id, &mouseX_, &mouseY_);
-                mouseDown_ = false;
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelAll();
             break;
         default: break;
     }
+    return false;
 }

@@ -130,6 +130,10 @@ void HostServices::registerAll() {
 }
 
 void HostServices::say(const std::string& line) {
+    if (verbose) tell(line);
+}
+
+void HostServices::tell(const std::string& line) {
     std::printf("[brindelle] %s\n", line.c_str());
     std::fflush(stdout);
 }
@@ -137,7 +141,7 @@ void HostServices::say(const std::string& line) {
 void HostServices::share(const std::string& fileName) {
     const std::string from = writableDir + fileName;
     if (!makeDirs(picturesDir)) {
-        say("cannot make the pictures folder " + picturesDir + "; the picture stays at " + from);
+        tell("cannot make the pictures folder " + picturesDir + "; the picture stays at " + from);
         return;
     }
     // The game writes the file under a .png name; the canvas's share encodes it as JPEG.
@@ -146,7 +150,7 @@ void HostServices::share(const std::string& fileName) {
     const std::string tmp = base + ".part";
     if (!copyFile(from, tmp, head)) {
         std::remove(tmp.c_str());
-        say("nothing to share: cannot read " + from);
+        tell("nothing to share: cannot read " + from);
         return;
     }
     const bool jpeg = head.size() >= 3 && uint8_t(head[0]) == 0xff && uint8_t(head[1]) == 0xd8;
@@ -155,10 +159,11 @@ void HostServices::share(const std::string& fileName) {
         to = base + "-" + std::to_string(n) + (jpeg ? ".jpg" : ".png");
     if (std::rename(tmp.c_str(), to.c_str()) != 0) {
         std::remove(tmp.c_str());
-        say("cannot save the shared picture as " + to);
+        tell("cannot save the shared picture as " + to);
         return;
     }
-    say("your picture is saved as " + to);
+    tell("your picture is saved as " + to);
+    if (onShared) onShared(to);
 }
 
 void HostServices::analytics(const std::string& method, const std::string& arg) {

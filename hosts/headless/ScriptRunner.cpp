@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ScriptFile.h"
 #include "brindelle.h"
 
 namespace {
@@ -81,13 +82,43 @@ void ScriptRunner::printStats() const {
 
 void ScriptRunner::touch(int phase, int finger, float x, float y) {
     const int ids[1] = {finger};
-    const float xs[1] = {x * float(opt_.width) / 768.0f};
-    const float ys[1] = {(1024.0f - y) * float(opt_.height) / 1024.0f};
+    const float xs[1] = {script::pixelX(x, opt_.width)};
+    const float ys[1] = {script::pixelY(y, opt_.height)};
+    send(phase, 1, ids, xs, ys);
+}
+
+void ScriptRunner::send(int phase, int n, const int* ids, const float* xs, const float* ys) {
     switch (phase) {
-        case 0: brindelle_touches_begin(1, ids, xs, ys); break;
-        case 1: brindelle_touches_move(1, ids, xs, ys); break;
-        default: brindelle_touches_end(1, ids, xs, ys); break;
+        case 0: brindelle_touches_begin(n, ids, xs, ys); break;
+        case 1: brindelle_touches_move(n, ids, xs, ys); break;
+        case 2: brindelle_touches_end(n, ids, xs, ys); break;
+        default: brindelle_touches_cancel(n, ids, xs, ys); break;
     }
+}
+
+// "touches moved 0 300 400 99 468 624": one touch set as a recording writes it, with no frame
+// after it (the recording's own waits keep the time).
+bool ScriptRunner::touchSet(const std::vector<std::string>& w, std::string& error) {
+    static const char* const kPhases[] = {"began", "moved", "ended", "cancelled"};
+    int phase = 0;
+    while (phase < 4 && w[1] != kPhases[phase]) ++phase;
+    if (phase == 4) { error = "touches began|moved|ended|cancelled F X Y [F X Y]..."; return false; }
+    const size_t n = (w.size() - 2) / 3;
+    if (w.size() < 5 || (w.size() - 2) % 3 != 0 || n > 10) { error = "touches needs 1 to 10 of F X Y"; return false; }
+    int ids[10];
+    float xs[10], ys[10];
+    for (size_t i = 0; i < n; ++i) {
+        float x = 0, y = 0;
+        if (!parseInt(w[2 + 3 * i], ids[i]) || ids[i] < 0 || !parseFloat(w[3 + 3 * i], x) ||
+            !parseFloat(w[4 + 3 * i], y)) {
+            error = "touches: a finger is a number >= 0 followed by X Y";
+            return false;
+        }
+        xs[i] = script::pixelX(x, opt_.width);
+        ys[i] = script::pixelY(y, opt_.height);
+    }
+    send(phase, int(n), ids, xs, ys);
+    return true;
 }
 
 void ScriptRunner::drag(float x1, float y1, float x2, float y2, int steps) {
@@ -164,6 +195,8 @@ bool ScriptRunner::command(const std::vector<std::string>& w, std::string& error
             }
             drag(x, y, v[0], v[1], steps);
         }
+    } else if (c == "touches" && n >= 2) {
+        return touchSet(w, error);
     } else if (c == "wait" && n == 2) {
         if (!floats(1, 1, v) || v[0] < 0) { if (error.empty()) error = "wait needs seconds >= 0"; return false; }
         frames(int(std::lround(double(v[0]) / kFrame)));

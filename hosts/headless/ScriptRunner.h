@@ -8,6 +8,7 @@
 
 struct HeadlessOptions {
     int width = 768, height = 1024;
+    unsigned seed = 0;  // 0: the game's own fixed seed
     std::string writableDir, assetDir, language = "en", scene, shotDir;
     bool stats = false;
 };
@@ -27,6 +28,8 @@ public:
 private:
     bool command(const std::vector<std::string>& words, std::string& error);
     void touch(int phase, int finger, float x, float y);
+    static void send(int phase, int n, const int* ids, const float* xs, const float* ys);
+    bool touchSet(const std::vector<std::string>& words, std::string& error);
     void drag(float x1, float y1, float x2, float y2, int steps);
     bool writeText(const std::string& file, const std::string& text, std::string& error);
     std::string outPath(const std::string& file) const;

@@ -2,16 +2,22 @@
 // script. Our test tool, demo recorder and the way to check the game without a screen.
 //
 //   brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]
-//                      [--scene NAME] [--shots DIR] [--stats] [--no-host METHOD]... SCRIPT|-
+//                      [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-
+//
+// A script file may name options in "#!" lines at its head (a recorded session does): they
+// apply first, the command line after them.
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "ScriptFile.h"
 #include "ScriptRunner.h"
 #include "brindelle.h"
 #include "render/HeadlessGL.h"
@@ -20,7 +26,7 @@ namespace {
 
 int usage(const char* why) {
     fprintf(stderr, "%s\nusage: brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]\n"
-                    "       [--scene NAME] [--shots DIR] [--stats] [--no-host METHOD]... SCRIPT|-\n", why);
+                    "       [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-\n", why);
     return 2;
 }
 
@@ -33,23 +39,26 @@ void makeDirs(const std::string& path) {
         if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    HeadlessOptions opt;
-#ifdef BRINDELLE_ASSET_DIR
-    opt.assetDir = BRINDELLE_ASSET_DIR;
-#endif
-    opt.writableDir = "/tmp/brindelle-headless";
-    std::set<std::string> withheld;
-    std::string scriptPath;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+// Reads options (and, unless they come from a script's head, the script's name) into `opt`;
+// returns 0, or the usage code.
+int parseOptions(const std::vector<std::string>& args, bool header, HeadlessOptions& opt,
+                 std::set<std::string>& withheld, std::string& scriptPath) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        // A script names only what its replay needs: never where anything is written.
+        if (header && a != "--size" && a != "--lang" && a != "--seed")
+            return usage(("a script's #! line may name --size, --lang and --seed, not " + a).c_str());
+        auto value = [&]() -> const char* { return i + 1 < args.size() ? args[++i].c_str() : nullptr; };
         if (a == "--size") {
             const char* v = value();
             if (!v || sscanf(v, "%dx%d", &opt.width, &opt.height) != 2 || opt.width <= 0 || opt.height <= 0)
                 return usage("--size needs WxH, e.g. 768x1024");
+        } else if (a == "--seed") {
+            const char* v = value();
+            char* end = nullptr;
+            const unsigned long n = v ? std::strtoul(v, &end, 10) : 0;
+            if (!v || !*v || *end || n > 0xffffffffUL) return usage("--seed needs a whole number 0..4294967295");
+            opt.seed = unsigned(n);
         } else if (a == "--writable" || a == "--assets" || a == "--lang" || a == "--scene" || a == "--shots" ||
                    a == "--no-host") {
             const char* v = value();
@@ -62,13 +71,37 @@ int main(int argc, char** argv) {
             else withheld.insert(v);
         } else if (a == "--stats") {
             opt.stats = true;
-        } else if (scriptPath.empty() && (a == "-" || a[0] != '-')) {
+        } else if (!header && scriptPath.empty() && (a == "-" || a[0] != '-')) {
             scriptPath = a;
         } else {
             return usage(("unknown option " + a).c_str());
         }
     }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeadlessOptions opt;
+#ifdef BRINDELLE_ASSET_DIR
+    opt.assetDir = BRINDELLE_ASSET_DIR;
+#endif
+    opt.writableDir = "/tmp/brindelle-headless";
+    std::set<std::string> withheld;
+    std::string scriptPath;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    HeadlessOptions firstLook = opt;
+    if (int code = parseOptions(args, false, firstLook, withheld, scriptPath)) return code;
     if (scriptPath.empty()) return usage("no script given");
+    // A recorded session names the size, language and seed it needs in its "#!" line; the
+    // command line comes after it, so what is given there wins.
+    if (scriptPath != "-") {
+        std::string ignored;
+        if (int code = parseOptions(script::optionsLine(scriptPath), true, opt, withheld, ignored)) return code;
+    }
+    std::string again;
+    if (int code = parseOptions(args, false, opt, withheld, again)) return code;
     std::ifstream file;
     if (scriptPath != "-") {
         file.open(scriptPath);
@@ -87,6 +120,7 @@ int main(int argc, char** argv) {
     brindelle_set_asset_dir(opt.assetDir.c_str());
     brindelle_set_writable_dir(opt.writableDir.c_str());
     brindelle_set_device_language(opt.language.c_str());
+    brindelle_set_random_seed(opt.seed);
     for (int i = 0; i < brindelle_host_method_count(); ++i) {
         const char *role, *method, *signature;
         brindelle_host_method_at(i, &role, &method, &signature);

@@ -2,6 +2,7 @@
 // the files that are missing or broken.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "EngineTest.h"
 #include "platform/FileUtils.h"
@@ -174,3 +175,36 @@ TEST_F(ParticleSystemTest, TheGamesParticleFilesLoadWithTheirTextures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the particles of a fresh gravity system are after half a second, with the director's
+// random source seeded first.
+std::vector<Vec2> particlesAfterHalfASecond(uint32_t seed) {
+    Director::getInstance()->getRandom().seed(seed);
+    ParticleSystem* ps = ParticleSystem::create("particles_gravity.plist");
+    ps->setPosition(300, 600);
+    auto* scene = Scene::create();
+    scene->addChild(ps);
+    Director::getInstance()->replaceScene(scene);
+    for (int i = 0; i < 31; ++i) Director::getInstance()->mainLoop(1.0f / 60);
+    return ps->particlePositions();
+}
+
+}  // namespace
+
+TEST_F(ParticleSystemTest, TheDirectorsSeedDecidesEveryParticleAndTheSameSeedRepeatsThem) {
+    const std::vector<Vec2> first = particlesAfterHalfASecond(1234);
+    const std::vector<Vec2> again = particlesAfterHalfASecond(1234);
+    const std::vector<Vec2> other = particlesAfterHalfASecond(99);
+    ASSERT_GT(first.size(), 10u);
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].x, again[i].x);
+        EXPECT_EQ(first[i].y, again[i].y);
+    }
+    ASSERT_EQ(first.size(), other.size());
+    int differ = 0;
+    for (size_t i = 0; i < first.size(); ++i) differ += first[i].x != other[i].x || first[i].y != other[i].y;
+    EXPECT_GT(differ, int(first.size()) / 2);
+}

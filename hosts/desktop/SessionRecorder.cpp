@@ -1,0 +1,85 @@
+#include "SessionRecorder.h"
+
+#include <ctime>
+
+bool SessionRecorder::open(const std::string& path, int width, int height, const std::string& language,
+                           unsigned seed) {
+    close();
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) return false;
+    char when[64] = "";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "# A Brindelle session recorded in the desktop window on %s.\n"
+                  "# Window %d x %d pixels, language %s, random seed %u. Replay it with\n"
+                  "#   ./run headless --shots DIR %s   (or brindelle_desktop --replay %s)\n"
+                  "#! --size %dx%d --lang %s --seed %u",
+                  when, width, height, language.c_str(), seed, path.c_str(), path.c_str(), width, height,
+                  language.c_str(), seed);
+    line(head);
+    return true;
+}
+
+void SessionRecorder::close() {
+    if (!file_) return;
+    flushWait();
+    line("# the session ended here");
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+void SessionRecorder::flushWait() {
+    const long frames = pending_ - owed_;
+    pending_ = 0;
+    owed_ = 0;
+    if (frames <= 0 || !file_) return;
+    // Four decimals name the frame count exactly: the runner rounds seconds to whole frames.
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "wait %.4f", double(frames) / 60.0);
+    line(buf);
+}
+
+void SessionRecorder::line(const std::string& text) {
+    if (!file_) return;
+    std::fputs(text.c_str(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
+}
+
+void SessionRecorder::touches(int phase, int n, const int* ids, const std::string* points) {
+    static const char* const kPhase[] = {"began", "moved", "ended", "cancelled"};
+    if (!file_ || n <= 0 || phase < 0 || phase > 3) return;
+    flushWait();
+    std::string text = std::string("touches ") + kPhase[phase];
+    for (int i = 0; i < n; ++i) text += " " + std::to_string(ids[i]) + " " + points[i];
+    line(text);
+}
+
+void SessionRecorder::backKey() {
+    if (!file_) return;
+    flushWait();
+    line("back");
+    owed_ = 1;
+}
+
+void SessionRecorder::background() {
+    if (!file_) return;
+    flushWait();
+    line("background");
+}
+
+void SessionRecorder::foreground() {
+    if (!file_) return;
+    flushWait();
+    line("foreground");
+    owed_ = 1;
+}
+
+void SessionRecorder::note(const std::string& comment) {
+    if (!file_) return;
+    line("# " + comment);
+}

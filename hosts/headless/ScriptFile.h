@@ -1,0 +1,31 @@
+// What a recorded session and its replay agree on: how a script line's design point becomes
+// the pixel the game is given, the way a recorder writes a point, and the options line at the
+// head of a recording ("#! --size 600x800 --lang de --seed 7"), which a replay applies before
+// its own command line.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace script {
+
+constexpr float kDesignW = 768.0f, kDesignH = 1024.0f;
+
+// A design point (origin bottom left) to a pixel of a surface of width x height (origin top
+// left), exactly as the script runner hands it to the game.
+inline float pixelX(float x, int width) { return x * float(width) / kDesignW; }
+inline float pixelY(float y, int height) { return (kDesignH - y) * float(height) / kDesignH; }
+
+// A surface pixel as the design point a recorder writes: rounded to the 1/100 the line
+// carries and read back as the runner reads it, so that a replay gives the game the very
+// pixel the recorded session gave it.
+struct Written {
+    float x, y;         // the design point as the replay will read it
+    std::string text;   // "x y"
+};
+Written designPoint(float px, float py, int width, int height);
+
+// The words of every "#!" line before the script's first command; empty when the file
+// cannot be read or has none.
+std::vector<std::string> optionsLine(const std::string& path);
+
+}  // namespace script

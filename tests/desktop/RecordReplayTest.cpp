@@ -1,0 +1,191 @@
+// A session played through the desktop host's input path (SDL events pushed to an offscreen
+// window) and recorded, then replayed by the headless host: the same scene, the same shared
+// state and the same screen, pixel for pixel.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "DesktopApp.h"
+#include "Pictures.h"
+#include "brindelle.h"
+#include "render/Image.h"
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int runHeadless(const std::string& args) {
+    const std::string cmd = std::string(BRINDELLE_BINARY_DIR) + "/brindelle_headless " + args + " > /dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Plays the desktop host in an offscreen window, feeding it SDL events as a player would.
+class Player {
+public:
+    Player(DesktopApp& app) : app_(app) {}
+
+    void frames(int n) { app_.step(n); }
+    // A design point as the window pixel the mouse would be at.
+    SDL_Point pixel(float x, float y) const {
+        const SDL_Rect s = app_.surface();
+        return {s.x + int(x * float(s.w) / 768.0f), s.y + int((1024.0f - y) * float(s.h) / 1024.0f)};
+    }
+    void button(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = app_.windowId();
+        e.button.button = SDL_BUTTON_LEFT;
+        const SDL_Point p = pixel(x, y);
+        e.button.x = p.x;
+        e.button.y = p.y;
+        SDL_PushEvent(&e);
+    }
+    void motion(float x, float y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = app_.windowId();
+        const SDL_Point p = pixel(x, y);
+        e.motion.x = p.x;
+        e.motion.y = p.y;
+        SDL_PushEvent(&e);
+    }
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x / 768.0f;
+        e.tfinger.y = (1024.0f - y) / 1024.0f;
+        SDL_PushEvent(&e);
+    }
+    void key(SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = app_.windowId();
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+    }
+    void focus(bool gained) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = app_.windowId();
+        e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+    }
+    // Clicks the picture on show, then lets the screen settle.
+    void click(const char* picture, int settle = 30) {
+        float x = 0, y = 0;
+        ASSERT_TRUE(brindelle_debug_find_picture(picture, &x, &y)) << picture;
+        button(SDL_MOUSEBUTTONDOWN, x, y);
+        frames(1);
+        button(SDL_MOUSEBUTTONUP, x, y);
+        frames(settle);
+    }
+
+private:
+    DesktopApp& app_;
+};
+
+}  // namespace
+
+TEST(RecordAndReplay, ASessionInTheWindowReplaysHeadlessToTheSameSceneStateAndScreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string dir = testsupport::tempDir("record");
+    DesktopOptions o;
+    o.assetDir = BRINDELLE_ASSET_DIR;
+    o.dataDir = dir + "/desktop-data";
+    o.language = "de";
+    o.width = 600;
+    o.height = 800;
+    o.sound = false;
+    o.recordFile = dir + "/session.txt";  // no --seed: the recording must write the one it drew
+    DesktopApp app(o);
+    ASSERT_EQ(app.start(), 0);
+    Player p(app);
+
+    p.frames(30);
+    p.click("play_portrait.png");
+    p.click("play.png");
+    p.click("next.png", 20);
+    p.click("character2.png");
+    p.key(SDLK_ESCAPE);  // the back key: to character selection, and back to Ruby
+    p.frames(30);
+    p.click("next.png", 20);
+    p.click("character2.png");
+    p.click("bath2.png");
+
+    // Two fingers of a touch screen at once, on nothing.
+    p.finger(SDL_FINGERDOWN, 7, 700, 100);
+    p.finger(SDL_FINGERDOWN, 8, 720, 120);
+    p.frames(2);
+    p.finger(SDL_FINGERUP, 7, 700, 100);
+    p.finger(SDL_FINGERUP, 8, 720, 120);
+    p.frames(3);
+
+    // The bath cream carried into the tub, several moves within one frame, then the pouring.
+    p.button(SDL_MOUSEBUTTONDOWN, 167, 875);
+    p.frames(1);
+    for (float y = 860; y > 250; y -= 40) {
+        p.motion(167 + (875 - y) * 0.3f, y);
+        p.motion(170 + (875 - y) * 0.3f, y - 20);
+        p.frames(1);
+    }
+    p.button(SDL_MOUSEBUTTONUP, 360, 250);
+    p.frames(150);
+
+    // Away and back while nothing is held.
+    p.focus(false);
+    p.frames(5);
+    p.focus(true);
+    p.frames(10);
+
+    // The shower sprays its random particles while held.
+    p.button(SDL_MOUSEBUTTONDOWN, 48, 773);
+    p.frames(1);
+    for (int i = 0; i < 12; ++i) {
+        p.motion(120 + 20 * float(i), 760 + 4 * float(i));
+        p.frames(2);
+    }
+    p.frames(40);
+
+    const std::string scene = brindelle_debug_scene_json();
+    const std::string state = brindelle_debug_state_json();
+    ASSERT_TRUE(app.saveShot(dir + "/desktop.png"));
+    app.finish();
+
+    // The recording names the seed it used and writes events as they came.
+    const std::string recording = readAll(o.recordFile);
+    EXPECT_NE(recording.find("#! --size 600x800 --lang de --seed " + std::to_string(app.seed())), std::string::npos)
+        << recording.substr(0, 400);
+    EXPECT_NE(recording.find("\nback\n"), std::string::npos);
+    EXPECT_NE(recording.find("\nbackground\n"), std::string::npos);
+    EXPECT_NE(recording.find("\nforeground\n"), std::string::npos);
+    EXPECT_NE(recording.find("\ntouches began 1 "), std::string::npos);
+    EXPECT_NE(recording.find("\ntouches ended 2 "), std::string::npos);
+
+    const std::string replay = dir + "/replay.txt";
+    std::ofstream(replay) << recording << "dump scene.json\nstate state.json\nshot headless.png\n";
+    ASSERT_EQ(runHeadless("--writable " + dir + "/headless-data --shots " + dir + " " + replay), 0) << replay;
+
+    EXPECT_EQ(readAll(dir + "/scene.json"), scene + "\n");
+    EXPECT_EQ(readAll(dir + "/state.json"), state + "\n");
+    const eng::Image a = eng::Image::load(dir + "/desktop.png"), b = eng::Image::load(dir + "/headless.png");
+    ASSERT_EQ(a.width, 600);
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    int differ = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4)
+        differ += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    EXPECT_EQ(differ, 0) << "pixels that differ between " << dir << "/desktop.png and headless.png";
+}
