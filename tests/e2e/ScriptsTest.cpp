@@ -77,6 +77,11 @@ TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
         {"down 12 5 5\n", 2},
         {"tapnode no_such_picture.png\n", 2},
         {"expect scene NoSuchScene\n", 3},
+        {"touches flew 0 10 10\n", 2},
+        {"touches began 0 10\n", 2},
+        {"touches began -1 10 10\n", 2},
+        {"#! --writable /etc\nwait 0.1\n", 2},  // a script never says where anything is written
+        {"#! --size 300x400 --seed 9\ntouches began 0 10 10 1 20 20\ntouches cancelled 0 10 10 1 20 20\n", 0},
         {"wait 0.2\nexpect scene SplashActivity\nexpect host hideMore\n", 0},
     };
     for (const Case& c : cases) {
