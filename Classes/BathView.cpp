@@ -55,6 +55,10 @@ const GameLayer::Row<BathView> BathView::kElements[] = {
     {&BathView::shower, {"shower_ipad.png", {54, 773}, 20, false, Fit::axes(0.8f)}},
 };
 
+// The bath cream's picture is the bottle alone, carried under the finger; tilted at the tub it
+// turns about a point below and right of it, which lifts it 240 points over the water.
+const Vec2 kCreamPourPivot{0.5f + 169.71f / 190, 0.5f - 169.71f / 150};
+
 // The tools in the order that decides which held tool acts (first match wins), which is also
 // the order in which touch began tests their buttons.
 const Tools::Tool BathView::kTools[] = {
@@ -67,7 +71,7 @@ const Tools::Tool BathView::kTools[] = {
      {&BathView::headZone, {321, 804}, 45, "shampooAnimation", &BathView::shampooAnimation}},
     {&BathView::creamFlag, &BathView::creamButton, &BathView::creamBottle, Place::at(167, 949), Place::atButton(), {},
      &BathView::creamPickedUp, nullptr, nullptr, nullptr,
-     {&BathView::tubZone, {358, 228}, 45, "creamAnimation", &BathView::creamAnimation}},
+     {&BathView::tubZone, {358, 228}, 45, "creamAnimation", &BathView::creamAnimation, 0.3f, kCreamPourPivot}},
     {&BathView::brushFlag, &BathView::brushButton, &BathView::brush, Place::atButton(), Place::atButton(), {},
      &BathView::brushPickedUp, nullptr, &BathView::brushMoved},
     {&BathView::towelFlag, &BathView::towelButton, &BathView::towel, Place::atButton(), Place::atButton(), {},
@@ -227,7 +231,10 @@ void BathView::petalsPutBack() {
     tubPetals->setVisible(true);
 }
 
-void BathView::creamPickedUp() { tubFoam->setVisible(false); }
+void BathView::creamPickedUp() {
+    creamBottle->setAnchorPoint({0.5f, 0.5f});  // carried by its middle; see kCreamPourPivot
+    tubFoam->setVisible(false);
+}
 
 void BathView::brushPickedUp() { headLather->setVisible(false); }
 

@@ -53,6 +53,7 @@ public:
         const char* timerKey = "";
         Hook then = nullptr;        // after `delay` seconds
         float delay = 0.3f;
+        eng::Vec2 pivot{0.5f, 0.5f};  // the anchor it turns about once placed
     };
 
     struct Tool {
@@ -159,6 +160,7 @@ private:
         if (!a.zone) return false;
         eng::Sprite* carried = scene_->*t.carried;
         if (!GameLayer::overlaps(carried, scene_->*a.zone)) return false;
+        carried->setAnchorPoint(a.pivot);
         carried->setPosition(scene_->design(a.placed));
         carried->runAction(eng::RotateTo::create(0.2f, a.tilt));
         scene_->setTouchEnabled(false);

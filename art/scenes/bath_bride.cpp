@@ -33,11 +33,31 @@ void clipAboveRim(cairo_t* cr) {
     cairo_clip(cr);
 }
 
+// The band follows the crown of the head from temple to temple.
+constexpr double kBandCy = 640, kBandRx = 120, kBandRy = 158;
+constexpr double kBandFrom = 196, kBandTo = 344;  // cairo degrees, 270 is the top
+
+// The shelf above her head holds the bowl and the brush: hair that rose above it (Ruby's
+// curls, Margaret's bun) would look as if they rest on it. In the bath every bride's hair is
+// pinned down under a wide dome whose top stays clear of the shelf's underside.
+constexpr double kHairTop = 800;
+void clipHairUnderShelf(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kBathCx, Y(kHairTop - 250));
+    cairo_scale(cr, 270, 250);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0, Y(kHairTop - 250), 768, 1024);
+    cairo_clip(cr);
+}
+
 void drawBathBody(cairo_t* cr, int bride) {
     BrideLook look = fittedLook(bride);
     FaceFrame f = bathFrame();
     cairo_save(cr);
     clipAboveRim(cr);
+    clipHairUnderShelf(cr);
     drawBareHead(cr, look, f, {kBathCx, 66, Y(592), 40, 0.5, Y(kBathNoseY), 20});
     drawHairMass(cr, look.style, look.hair, look.hairShade, f, HairLayer::Front);
     // Wet skin: a soft sheen on the shoulders.
@@ -63,9 +83,6 @@ void drawBathBrows(cairo_t* cr) {
 
 void drawBathLips(cairo_t* cr) { drawLips(cr, {kBathCx, Y(kBathLipsY)}, kBathLipsSize, kBathLips, 1, 1.2); }
 
-// The band follows the crown of the head from temple to temple.
-constexpr double kBandCy = 640, kBandRx = 120, kBandRy = 158;
-constexpr double kBandFrom = 196, kBandTo = 344;  // cairo degrees, 270 is the top
 
 Pt bandPoint(double deg, double grow = 0) {
     return {kBathCx + (kBandRx + grow) * std::cos(rad(deg)),

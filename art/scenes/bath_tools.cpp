@@ -60,15 +60,16 @@ void drawCreamButton(cairo_t* cr) {
     drawBubble(cr, 167 + 24, Y(914), 4, 0.9);
 }
 
-// The tool bottle is drawn already leaning and lifted up and to the left of the picture centre:
-// when the scene sets it at its pouring place and turns it 45 degrees, the bottle hangs over
-// the water with its mouth down and to the right, over the front of the tub.
+// The tool bottle fills its picture, lying cap-right, so the finger carries it by its middle.
+// At its pouring place (358, 228, in the front of the tub) the scene turns it 45 degrees about
+// a point below and to the right of the picture (BathView's pour pivot: anchor
+// (0.5 + d / w, 0.5 - d / h) with d = kCreamLift / sqrt 2), which lifts it kCreamLift straight
+// up: it hangs over the water with its mouth down and to the right.
 constexpr double kCreamLift = 240, kCreamLean = 75, kCreamScale = 1.2;
+constexpr int kCreamToolW = 190, kCreamToolH = 150;
 
 void drawCreamTool(cairo_t* cr) {
-    double d = kCreamLift / std::sqrt(2.0);
     cairo_save(cr);
-    cairo_translate(cr, -d, -d);
     cairo_rotate(cr, rad(kCreamLean));
     drawCreamBottle(cr, kCreamScale);
     cairo_restore(cr);
@@ -437,7 +438,7 @@ void drawShowerButton(cairo_t* cr) {
 
 void addBathTools(AssetList& out) {
     addPlaced(out, kGroup, "bath_cream_btn.png", 100, 134, 167, 875, 0.7, drawCreamButton);
-    addCentred(out, kGroup, "bath_cream_bottle_ipad.png", 500, 480, drawCreamTool);
+    addCentred(out, kGroup, "bath_cream_bottle_ipad.png", kCreamToolW, kCreamToolH, drawCreamTool);
     for (int k = 1; k <= 10; ++k)
         addPlaced(out, kGroup, "bath_cream_ani" + std::to_string(k) + "_ipad.png", 300, 440, 469, 235, 1,
                   [k](cairo_t* cr) { drawCreamPour(cr, k); });

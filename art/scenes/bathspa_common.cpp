@@ -5,6 +5,9 @@
 
 namespace art::bathspa {
 
+// Foam is white with the faintest sky-blue shade at the rim of each bubble.
+constexpr Rgb kFoamShade = hex(0xe6f0fb), kFoamEdge = hex(0xa9bfd8);
+
 void foamBalls(cairo_t* cr, const Pt* balls, const double* radii, int n, double alpha) {
     // Outline pass first, fill pass over it: the outline only shows around the heap's edge.
     cairo_save(cr);
@@ -12,8 +15,9 @@ void foamBalls(cairo_t* cr, const Pt* balls, const double* radii, int n, double 
         cairo_new_sub_path(cr);
         cairo_arc(cr, balls[i].x, balls[i].y, radii[i], 0, 2 * kPi);
     }
-    setColor(cr, pal::outlineSoft, 0.75 * alpha);
-    cairo_set_line_width(cr, 3.5);
+    // A cool pale edge: a warm one turns beige wherever the foam is only half raised over hair.
+    setColor(cr, kFoamEdge, 0.7 * alpha);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     for (int i = 0; i < n; ++i) {
         const Pt& b = balls[i];
@@ -22,8 +26,8 @@ void foamBalls(cairo_t* cr, const Pt* balls, const double* radii, int n, double 
         cairo_pattern_t* p =
             cairo_pattern_create_radial(b.x - r * 0.35, b.y - r * 0.4, r * 0.1, b.x, b.y, r);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-        cairo_pattern_add_color_stop_rgba(p, 0.7, 0.98, 0.96, 1, alpha);
-        Rgb edge = mix(pal::lilacPale, pal::lilac, 0.35);
+        cairo_pattern_add_color_stop_rgba(p, 0.75, 1, 1, 1, alpha);
+        const Rgb edge = kFoamShade;
         cairo_pattern_add_color_stop_rgba(p, 1, edge.r, edge.g, edge.b, alpha);
         cairo_set_source(cr, p);
         cairo_fill(cr);

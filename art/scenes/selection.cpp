@@ -6,6 +6,7 @@
 // Placement: brides and cards are centred at design (396, 510) (cards 3 to 5 of bride 1 and
 // all cards of brides 2 and 3 at the window centre, a few points away, which the card's margin
 // absorbs); names at (361, 125); the arrows sit on the bottom panel around y 40.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -257,23 +258,68 @@ void drawBodice(cairo_t* cr, const Gown& g, double cx, double chestY, double wai
     sparkle(cr, cx - w * 0.6, chestY + 30, 16, pal::white);
 }
 
+Pt along(Pt a, Pt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+Pt offset(Pt p, Pt n, double d) { return {p.x + n.x * d, p.y + n.y * d}; }
+Pt normalOf(Pt a, Pt b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+    return {-dy / len, dx / len};
+}
+
+// An arm that reads as one: a round shoulder, the upper arm narrowing to the elbow, a forearm
+// that swells just below the elbow and slims to the wrist, and a hand turned in to the bouquet.
 void drawArm(cairo_t* cr, const BrideLook& look, Pt shoulder, Pt elbow, Pt hand) {
+    const Pt wrist = along(hand, elbow, 0.16);
+    const Pt n1 = normalOf(shoulder, elbow), n2 = normalOf(elbow, wrist);
+    Pt nE{n1.x + n2.x, n1.y + n2.y};
+    const double lenE = std::max(1e-6, std::hypot(nE.x, nE.y));
+    nE = {nE.x / lenE, nE.y / lenE};
+    const double shoulderW = 15, bicepW = 12.5, elbowW = 8.5, forearmW = 10, wristW = 6;
+    const Rgb line = darker(look.skinShade, 0.35);
+
     cairo_new_path(cr);
-    cairo_move_to(cr, shoulder.x, shoulder.y);
-    cairo_curve_to(cr, elbow.x, elbow.y - 40, elbow.x, elbow.y, elbow.x + (hand.x - elbow.x) * 0.2,
-                   elbow.y + 10);
-    cairo_line_to(cr, hand.x, hand.y);
-    setColor(cr, darker(look.skinShade, 0.35), 0.8);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 27);
-    cairo_stroke_preserve(cr);
-    setColor(cr, look.skin);
-    cairo_set_line_width(cr, 22);
-    cairo_stroke(cr);
-    cairo_arc(cr, hand.x, hand.y, 13, 0, 2 * kPi);
+    Pt p = offset(shoulder, n1, shoulderW);
+    cairo_move_to(cr, p.x, p.y);
+    Pt c1 = offset(along(shoulder, elbow, 0.4), n1, bicepW + 1), e1 = offset(elbow, nE, elbowW);
+    cairo_curve_to(cr, c1.x, c1.y, c1.x, c1.y, e1.x, e1.y);
+    Pt c2 = offset(along(elbow, wrist, 0.3), n2, forearmW), w1 = offset(wrist, n2, wristW);
+    cairo_curve_to(cr, c2.x, c2.y, c2.x, c2.y, w1.x, w1.y);
+    Pt w2 = offset(wrist, n2, -wristW);
+    cairo_line_to(cr, w2.x, w2.y);
+    Pt c3 = offset(along(elbow, wrist, 0.35), n2, -forearmW - 0.5), e2 = offset(elbow, nE, -elbowW);
+    cairo_curve_to(cr, c3.x, c3.y, c3.x, c3.y, e2.x, e2.y);
+    Pt c4 = offset(along(shoulder, elbow, 0.45), n1, -bicepW), s2 = offset(shoulder, n1, -shoulderW);
+    cairo_curve_to(cr, c4.x, c4.y, c4.x, c4.y, s2.x, s2.y);
+    // The round of the shoulder.
+    const double a0 = std::atan2(-n1.y, -n1.x);
+    cairo_arc_negative(cr, shoulder.x, shoulder.y, shoulderW, a0, a0 - kPi);  // over the top
+    cairo_close_path(cr);
+    fillLinear(cr, shoulder.x - 15, 0, shoulder.x + 15, 0, look.skin, mix(look.skin, look.skinShade, 0.45), true);
+    strokeOutline(cr, 2.5, line, 0.8);
+
+    // A soft crease on the inside of the elbow.
+    const Pt in = offset(elbow, nE, -elbowW * 0.4);
+    cairo_new_path(cr);
+    cairo_arc(cr, in.x, in.y, 5, 0, kPi);
+    strokeOutline(cr, 1.5, look.skinShade, 0.6);
+
+    // The hand: palm turned in, fingers together, the thumb over the top.
+    const double a = std::atan2(hand.y - wrist.y, hand.x - wrist.x);
+    cairo_save(cr);
+    cairo_translate(cr, hand.x, hand.y);
+    cairo_rotate(cr, a);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -9, -6);
+    cairo_curve_to(cr, 0, -9, 10, -8, 13, -3);
+    cairo_curve_to(cr, 15, 1, 12, 6, 6, 7);
+    cairo_curve_to(cr, 0, 8, -7, 7, -9, 5);
+    cairo_close_path(cr);
     fillColor(cr, look.skin, true);
-    strokeOutline(cr, 2.5, darker(look.skinShade, 0.35), 0.8);
+    strokeOutline(cr, 2, line, 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -2, -5);
+    cairo_curve_to(cr, 3, -11, 9, -10, 8, -6);  // thumb
+    strokeOutline(cr, 1.6, line, 0.7);
+    cairo_restore(cr);
 }
 
 void drawBouquet(cairo_t* cr, double cx, double cy, int n) {
@@ -363,31 +409,49 @@ void drawBrideFull(cairo_t* cr, int n) {
 
 // ---- names ------------------------------------------------------------------------------------
 
+// The ribbon's band, and the room every name keeps from its edges (beyond the letters' white
+// rim): the longest name ("Margaret", with its descender) is sized to fit, not to touch.
+constexpr double kRibbonW = 320, kRibbonH = 80, kNameMarginX = 26, kNameMarginY = 7;
+
+// The largest size up to `size` at which the name's ink, rim included, keeps its margins.
+double nameSize(cairo_t* cr, const std::string& name, double size, double rimWidth) {
+    for (int pass = 0; pass < 3; ++pass) {  // the rim grows with the size: settle in a few steps
+        const TextInk ink = measureText(cr, Font::Script, name, size);
+        const double rim = rimWidth * size;
+        const double roomW = kRibbonW - 2 * kNameMarginX - rim, roomH = kRibbonH - 2 * kNameMarginY - rim;
+        if (ink.width <= 0 || ink.height <= 0) break;
+        const double k = std::min(roomW / ink.width, roomH / ink.height);
+        if (k >= 1) break;
+        size *= k;
+    }
+    return size;
+}
+
 void drawName(cairo_t* cr, const std::string& name, int n) {
     double cx = kNameW / 2.0, cy = kNameH / 2.0 + 2;
+    const double top = cy - kRibbonH / 2, bottom = cy + kRibbonH / 2;
     // A ribbon banner behind the name.
     Rgb ribbon = n == 1 ? pal::pink : n == 2 ? hex(0xffc9a8) : pal::lilac;
     for (int s : {-1, 1}) {
         cairo_new_path(cr);
-        cairo_move_to(cr, cx + s * 150, cy - 22);
-        cairo_line_to(cr, cx + s * 186, cy - 18);
-        cairo_line_to(cr, cx + s * 170, cy + 4);
-        cairo_line_to(cr, cx + s * 186, cy + 28);
-        cairo_line_to(cr, cx + s * 150, cy + 24);
+        cairo_move_to(cr, cx + s * 150, top + 10);
+        cairo_line_to(cr, cx + s * 188, top + 14);
+        cairo_line_to(cr, cx + s * 172, cy + 2);
+        cairo_line_to(cr, cx + s * 188, bottom - 6);
+        cairo_line_to(cr, cx + s * 150, bottom - 10);
         cairo_close_path(cr);
         fillColor(cr, darker(ribbon, 0.15), true);
         strokeOutline(cr, 2.5, pal::outlineSoft, 0.8);
     }
-    roundedRect(cr, cx - 158, cy - 30, 316, 58, 18);
-    fillLinear(cr, 0, cy - 30, 0, cy + 28, lighter(ribbon, 0.4), ribbon, true);
+    roundedRect(cr, cx - kRibbonW / 2, top, kRibbonW, kRibbonH, 22);
+    fillLinear(cr, 0, top, 0, bottom, lighter(ribbon, 0.4), ribbon, true);
     strokeOutline(cr, 3, pal::outlineSoft, 0.9);
     TextStyle st;
     if (n == 2) st.top = hex(0xff7a59), st.bottom = hex(0xc2304a);
     if (n == 3) st.top = pal::violet, st.bottom = pal::plum;
-    double size = fitTextSize(cr, Font::Script, name, 88, 300);
-    drawFancyText(cr, Font::Script, name, size, cx, cy - 4, st);
-    sparkle(cr, cx - 150, cy - 34, 22, pal::white);
-    sparkle(cr, cx + 140, cy + 30, 18, pal::white);
+    drawFancyText(cr, Font::Script, name, nameSize(cr, name, 88, st.rimWidth), cx, cy, st);
+    sparkle(cr, cx - 150, top - 2, 22, pal::white);
+    sparkle(cr, cx + 140, bottom + 2, 18, pal::white);
 }
 
 // ---- buttons --------------------------------------------------------------------------------
