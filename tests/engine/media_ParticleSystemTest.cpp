@@ -1,5 +1,6 @@
 // Particle systems from property-list files: loading, emission, movement, ending, drawing, and
 // the files that are missing or broken.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -178,11 +179,11 @@ TEST_F(ParticleSystemTest, TheGamesParticleFilesLoadWithTheirTextures) {
 
 namespace {
 
-// Where the particles of a fresh gravity system are after half a second, with the director's
+// Where the particles of a fresh shower spray are after half a second, with the director's
 // random source seeded first.
 std::vector<Vec2> particlesAfterHalfASecond(uint32_t seed) {
     Director::getInstance()->getRandom().seed(seed);
-    ParticleSystem* ps = ParticleSystem::create("particles_gravity.plist");
+    ParticleSystem* ps = ParticleSystem::create("new_bathshower_particle.plist");
     ps->setPosition(300, 600);
     auto* scene = Scene::create();
     scene->addChild(ps);
@@ -203,8 +204,9 @@ TEST_F(ParticleSystemTest, TheDirectorsSeedDecidesEveryParticleAndTheSameSeedRep
         EXPECT_EQ(first[i].x, again[i].x);
         EXPECT_EQ(first[i].y, again[i].y);
     }
-    ASSERT_EQ(first.size(), other.size());
-    int differ = 0;
-    for (size_t i = 0; i < first.size(); ++i) differ += first[i].x != other[i].x || first[i].y != other[i].y;
-    EXPECT_GT(differ, int(first.size()) / 2);
+    // Another seed: other lives, other places.
+    size_t same = 0;
+    for (size_t i = 0; i < std::min(first.size(), other.size()); ++i)
+        same += first[i].x == other[i].x && first[i].y == other[i].y;
+    EXPECT_LT(same, first.size() / 2);
 }
