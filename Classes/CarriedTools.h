@@ -10,10 +10,14 @@
 //              held, then the row's pickedUp hook runs.
 //   move(p)    only the first held tool of the table order acts: an arrival zone it overlaps
 //              ends the carry (see Arrival); otherwise its allowMove hook may refuse the move,
-//              the sprite follows the finger (plus its grip) and its moved hook runs.
+//              the sprite follows the finger (plus its grip; a follows hook that says no keeps
+//              it where it is for this move) and its moved hook runs.
 //   lift()     the first held tool is put back: the carried sprite hides and goes home, the
 //              button shows, the putBack hook runs, and the state becomes put back. A cancelled
-//              touch is a lift.
+//              touch is a lift. lift(carried) puts back that tool if it is held, whatever
+//              the order (a scene whose own order skips some tools at the lift).
+// A tool whose button is its carried sprite (a prop that lies where it is picked up) works too:
+// it stays shown.
 //
 // An Arrival is the rule of a tool that finishes on its own once it reaches a zone (the bath's
 // bottles): the tool is placed and tilted, the layer's touches are switched off, the tool counts
@@ -68,6 +72,7 @@ public:
         MoveHook moved = nullptr;
         Hook putBack = nullptr;
         Arrival arrival = {};
+        MoveTest follows = nullptr;  // null: always follows
     };
 
     template <size_t N>
@@ -93,13 +98,17 @@ public:
         const Tool* t = firstHeld();
         if (!t || arrives(*t)) return;
         if (t->allowMove && !(scene_->*t->allowMove)(p)) return;
-        (scene_->*t->carried)->setPosition(p + scene_->design(t->grip));
+        if (!t->follows || (scene_->*t->follows)(p)) (scene_->*t->carried)->setPosition(p + scene_->design(t->grip));
         if (t->moved) (scene_->*t->moved)(p);
     }
 
     void lift() {
-        const Tool* t = firstHeld();
-        if (!t) return;
+        if (const Tool* t = firstHeld()) lift(t->carried);
+    }
+
+    void lift(SpriteSlot carried) {
+        const Tool* t = find(carried);
+        if (!t || scene_->*t->state != kToolHeld) return;
         putBack(*t);
         scene_->*t->state = kToolPutBack;
     }

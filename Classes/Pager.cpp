@@ -18,24 +18,28 @@ void Pager::add(int page, Node* node, Vec2 at) {
 
 void Pager::show(const Placed& p, bool shown) const {
     if (!p.node) return;
+    if (auto* menu = dynamic_cast<Menu*>(p.node)) menu->setEnabled(shown);
     if (hiding_ == Park) {
         if (shown) p.node->setPosition(p.at);
         else GameLayer::park(p.node);
         return;
     }
     p.node->setVisible(shown);
-    if (auto* menu = dynamic_cast<Menu*>(p.node)) menu->setEnabled(shown);
 }
 
 void Pager::showPage(int p) {
     if (p < 1 || p > pageCount()) return;
     page_ = p;
     // Everything away first, then the page: a node on two pages ends up shown.
-    for (auto& nodes : pages_)
-        for (const Placed& n : nodes) show(n, false);
+    hideAll();
     for (const Placed& n : pages_[size_t(p - 1)]) show(n, true);
     show(forward_, p < pageCount());
     show(back_, p > 1);
+}
+
+void Pager::hideAll() {
+    for (auto& nodes : pages_)
+        for (const Placed& n : nodes) show(n, false);
 }
 
 bool Pager::turn(Vec2 touch) {

@@ -3,7 +3,8 @@
 //
 // Put away means one of two things, chosen per shelf:
 //   Park  the node moves off-screen (GameLayer::kParkedPoint), out of the finger's reach; shown
-//         it goes back to the point it was added with;
+//         it goes back to the point it was added with (a menu is also disabled, and enabled
+//         again when shown);
 //   Hide  the node is only made invisible (a menu is also disabled); its box stays where it is,
 //         so an arrow put away this way still turns the page when touched.
 //
@@ -38,6 +39,9 @@ public:
 
     // Page p alone on show and the arrows as its ends say; any other p changes nothing.
     void showPage(int p);
+    // Every page's nodes put away (a shelf emptied while a mode is open); the arrows and the
+    // page number stay as they are.
+    void hideAll();
     // A touch on the forward arrow's box, else on the back arrow's, turns one page; true when
     // an arrow was hit (even at an end, where the page stays).
     bool turn(eng::Vec2 touch);

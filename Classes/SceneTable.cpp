@@ -7,6 +7,7 @@
 #include "girl1_selection.h"
 #include "girl2_selection.h"
 #include "girl3_selection.h"
+#include "new_hair_sallon.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "scene/Scene.h"
@@ -23,7 +24,7 @@ const std::vector<Entry>& entries() {
         {"girl3_selection", &girl3_selection::scene},
         {"BathView", &BathView::scene},
         {"facial_spa", nullptr},
-        {"new_hair_sallon", nullptr},
+        {"new_hair_sallon", &new_hair_sallon::scene},
         {"weddingmakeup", nullptr},
         {"dressup_girl1", nullptr},
         {"Design", nullptr},

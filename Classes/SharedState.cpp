@@ -6,6 +6,8 @@ float ScalePixels = 100.0f;
 
 int music = 1;
 int char_color_check = 1;
+int tag = 0;
+eng::ParticleSystem* shower_partical_1 = nullptr;
 
 int var_hair_pass = 1, var_crown_pass = 0, var_earring_pass = 0, var_nackless_pass = 0;
 
@@ -49,6 +51,7 @@ const SharedGlobal kSharedGlobals[] = {
     {G::Float, "ScalePixels", &ScalePixels, 100.0, kKeeps, 0},
     SHARED_INT(music, 1, kKeeps, 0),
     SHARED_INT(char_color_check, 1, kKeeps, 0),
+    SHARED_INT(tag, 0, kKeeps, 0),
     SHARED_INT(var_hair_pass, 1, kResets, 1),
     SHARED_INT(var_crown_pass, 0, kResets, 1),  // the process starts with 0, a new makeover with 1
     SHARED_INT(var_earring_pass, 0, kResets, 0),

@@ -7,6 +7,10 @@
 
 #include "base/Geometry.h"
 
+namespace eng {
+class ParticleSystem;
+}
+
 // Start-up and display scaling.
 extern eng::Size My_ScreenSize;  // 768 x 1024 once launched
 extern int LanguageID;           // 10 until launch picks one
@@ -32,6 +36,11 @@ extern int chk_eyelash;
 
 // Per category: 0 nothing chosen yet, 1 "none" chosen last, 2 a colour chosen last. Never reset.
 extern int nolipstick, nostarlipstick, noeyebrow, noeyeliner, noblush, noeyeshadow;
+
+// The hair salon: the chosen colour swatch (0 none, 1..23), kept across visits; and the salon's
+// shower stream while a salon is on screen (null otherwise, so nothing reads a freed system).
+extern int tag;
+extern eng::ParticleSystem* shower_partical_1;
 
 // ---- the tables ------------------------------------------------------------------------------
 // Every shared value described once: the carry-over reset, the start-value reset, the headless

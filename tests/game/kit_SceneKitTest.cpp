@@ -239,4 +239,24 @@ TEST_F(SceneKitTest, APictureShownTwiceResolvesToTheSameNodeForTheTestsAndTheHea
     EXPECT_EQ(centreOf(carried), hostFinds("shampoo_bottle_ipad.png"));
     // A menu item stands for the sprites that draw it.
     EXPECT_STREQ(findPicture("level_next.png")->engineClass(), "MenuItemSprite");
+
+TEST_F(SceneKitTest, AParkingPagerDisablesTheMenusItPutsAwayAndCanEmptyItsShelf) {
+    openProbe();
+    Pager pager(Pager::Park);
+    eng::Menu* menus[2] = {eng::Menu::create(), eng::Menu::create()};
+    for (int p = 0; p < 2; ++p) {
+        probe->addChild(menus[p]);
+        pager.add(p + 1, menus[p], {100.0f + 100 * p, 100});
+    }
+    pager.showPage(1);
+    EXPECT_TRUE(menus[0]->isEnabled());
+    EXPECT_FALSE(menus[1]->isEnabled());
+    EXPECT_TRUE(GameLayer::isParked(menus[1]));
+    pager.hideAll();
+    EXPECT_FALSE(menus[0]->isEnabled());
+    EXPECT_TRUE(GameLayer::isParked(menus[0]));
+    EXPECT_EQ(pager.page(), 1) << "emptying the shelf keeps its page";
+    pager.showPage(2);
+    EXPECT_TRUE(menus[1]->isEnabled());
+    EXPECT_EQ(menus[1]->getPosition(), eng::Vec2(200, 100));
 }

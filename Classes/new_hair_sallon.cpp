@@ -1,0 +1,539 @@
+#include "new_hair_sallon.h"
+
+#include "SharedState.h"
+#include "actions/CallFunc.h"
+#include "actions/CompositeActions.h"
+#include "actions/IntervalActions.h"
+
+using namespace eng;
+
+// ---- tables -----------------------------------------------------------------------------------
+
+using S = new_hair_sallon;
+using Props = CarriedTools<S>;
+using Place = Props::Place;
+
+namespace {
+
+const Color3B kHairTint{193, 133, 77};
+const Color3B kEyeballTint{198, 226, 255};
+
+// One section: where it sits, its z (the back sections are added before the body), its
+// marker's picture and start place, and its pictures by style (rows) and length 3 / 2 / 1.
+struct SectionRow {
+    Vec2 at;
+    int z;
+    const char* markerPicture;
+    Vec2 markerAt;
+    const char* pictures[S::kStyles][3];
+};
+
+const SectionRow kSectionRows[S::kSections] = {
+    {{208, 678}, 10, "Icon-72.png", {222, 751},
+     {{"hairstyle3_ipad.png", "hairstyle2_ipad.png", "hairstyle1_ipad.png"},
+      {"curlyhair3_ipad.png", "curlyhair2_ipad.png", "curlyhair1_ipad.png"},
+      {"statehair3_ipad.png", "statehair2_ipad.png", "statehair1_ipad.png"},
+      {"bigrollhair3_ipad.png", "bigrollhair2_ipad.png", "bigrollhair1_ipad.png"},
+      {"smallhair3_ipad.png", "smallhair2_ipad.png", "smallhair1_ipad.png"}}},
+    {{224, 625}, 9, "Icon-72.png", {200, 539},
+     {{"hairstyle6_ipad.png", "hairstyle7_ipad.png", "hairstyle4_ipad.png"},
+      {"curlyhair7_ipad.png", "curlyhair6_ipad.png", "curlyhair4_ipad.png"},
+      {"statehair4_ipad.png", "stetehair6_ipad.png", "stetehair5_ipad.png"},
+      {"bigrollhair6_ipad.png", "bigrollhair5_ipad.png", "bigrollhair4_ipad.png"},
+      {"smallhair6_ipad.png", "smallhair5_ipad.png", "smallhair4_ipad.png"}}},
+    {{211, 510}, 8, "Icon-72.png", {175, 325},
+     {{"hairstyle13_ipad.png", "hairstyle11_ipad.png", "hairstyle10_ipad.png"},
+      {"curlyhair10_ipad.png", "curlyhair11_ipad.png", "curlyhair9_ipad.png"},
+      {"stathair13_ipad.png", "stathair9_ipad.png", "stathair14_ipad.png"},
+      {"bigrollhair10_ipad.png", "bigrollhair11_ipad.png", "bigrollhair9_ipad.png"},
+      {"smallrollhair12_ipad.png", "smallrollhair11_ipad.png", "smallrollhair13_ipad.png"}}},
+    {{266, 380}, 0, "Icon.png", {309, 386},
+     {{"right_hairstyleback1_ipad.png", "right_hairstyleback2_ipad.png", "right_hairstyleback3_ipad.png"},
+      {"right_curlyback1_ipad.png", "right_curlyback2_ipad.png", "right_curlyback3_ipad.png"},
+      {"right_statback1_ipad.png", "right_statback2_ipad.png", "right_statback3_ipad.png"},
+      {"right_bigrollback1_ipad.png", "right_bigrollback2_ipad.png", "right_bigrollback3_ipad.png"},
+      {"right_smallrollback1_ipad.png", "right_smallrollback2_ipad.png", "right_smallrollback3_ipad.png"}}},
+    {{484, 684}, 10, "Icon-72.png", {535, 786},
+     {{"left_hairstyle3_ipad.png", "left_hairstyle2_ipad.png", "left_hairstyle1_ipad.png"},
+      {"left_curlyhair3_ipad.png", "left_curlyhair2_ipad.png", "left_curlyhair1_ipad.png"},
+      {"left_stathair3_ipad.png", "left_stathair2_ipad.png", "left_stathair1_ipad.png"},
+      {"left_bigrollhair3_ipad.png", "left_bigrollhair2_ipad.png", "left_bigrollhair1_ipad.png"},
+      {"left_smallrollhair3_ipad.png", "left_smallrollhair2_ipad.png", "left_smallrollhair1_ipad.png"}}},
+    {{540, 615}, 9, "Icon-72.png", {548, 519},
+     {{"left_hairstyle010_ipad.png", "left_hairstyle07_ipad.png", "left_hairstyle08_ipad.png"},
+      {"left_curlyhair11_ipad.png", "left_curlyhair13_ipad.png", "left_curlyhair12_ipad.png"},
+      {"left_statehair09_ipad.png", "left_statehair010_ipad.png", "left_statehair08_ipad.png"},
+      {"left_bigrollhair13_ipad.png", "left_bigrollhair12_ipad.png", "left_bigrollhair11_ipad.png"},
+      {"left_smallrollhair6_ipad.png", "left_smallrollhair5_ipad.png", "left_smallrollhair4_ipad.png"}}},
+    {{540, 510}, 8, "Icon-72.png", {585, 312},
+     {{"left_hairstyle11_ipad.png", "left_hairstyle12_ipad.png", "left_hairstyle10_ipad.png"},
+      {"left_curlyhair014_ipad.png", "left_curlyhair015_ipad.png", "left_curlyhair013_ipad.png"},
+      {"left_statehair15_ipad.png", "left_statehair13_ipad.png", "left_statehair14_ipad.png"},
+      {"left_bigrollhair15_ipad.png", "left_bigrollhair16_ipad.png", "left_bigrollhair14_ipad.png"},
+      {"left_smallrollhair14_ipad.png", "left_smallrollhair13_ipad.png", "left_smallrollhair15_ipad.png"}}},
+    {{494, 400}, 0, "Icon.png", {459, 390},
+     {{"left_hairstyleback1_ipad.png", "left_hairstyleback2_ipad.png", "left_hairstyleback3_ipad.png"},
+      {"left_curlyback1_ipad.png", "left_curlyback2_ipad.png", "left_curlyback3_ipad.png"},
+      {"left_statback1_ipad.png", "left_statback2_ipad.png", "left_statback3_ipad.png"},
+      {"left_bigrollback1_ipad.png", "left_bigrollback2_ipad.png", "left_bigrollback3_ipad.png"},
+      {"left_smallrollback1_ipad.png", "left_smallrollback2_ipad.png", "left_smallrollback3_ipad.png"}}},
+};
+
+// The hair sprites that are not sections, right side first: companions, braids, extra back layers.
+const SpriteRow kCompanionRows[2] = {
+    {"up_right_back_hair.png", {290, 854}, 6},
+    {"up_left_back_hair.png", {446, 870}, 6},
+};
+const SpriteRow kBraidRows[2] = {
+    {"choti_right_1.png", {240, 475}, 9, false},
+    {"choti_left1_ipad.png", {456, 482}, 9, false},
+};
+const SpriteRow kBackLayerRows[2] = {
+    {"bigrollhair4_ipad.png", {220, 615}, -1, false},
+    {"left_bigrollhair11_ipad.png", {545, 610}, -1, false},
+};
+const Vec2 kCompanionHome[2] = {{290, 854}, {446, 870}};
+
+// The bride by `char_color_check`: body, open eyes, closed eyes.
+struct BrideRow {
+    const char *body, *openEyes, *closedEyes;
+};
+const BrideRow kBrides[3] = {
+    {"body_hairspa_ipad.png", "eye0_hairspa_ipad.png", "closeeye_hairspa_ipad.png"},
+    {"hairspa_char_2.png", "heirspa_eye2.png", "hair_spa_eye_2.png"},
+    {"hairspa_char_3.png", "heirspa_eye3.png", "hair_spa_eye_3.png"},
+};
+
+// Foam layers (top, right, left) and the four splashes the shower leaves on the face.
+const SpriteRow kFoamRows[S::kFoams] = {
+    {"bubble5_ipad.png", {346, 890}, 12, true, Fit::axes(), {}, 0},
+    {"bubble4_ipad.png", {175, 560}, 12, true, Fit::axes(), {}, 0},
+    {"bubble3_ipad.png", {562, 550}, 12, true, Fit::axes(), {}, 0},
+};
+struct SplashRow {
+    float rotation;
+    Fit fit;
+    bool tallAsTheWindow;  // scale y stays sy
+};
+const SplashRow kSplashRows[S::kSplashes] = {
+    {90, Fit::axes(), false}, {38, Fit::mean(0.6f), false}, {65, Fit::mean(0.6f), false}, {6, Fit::mean(0.6f), true}};
+
+}  // namespace
+
+const S::Row<S> S::kRows[] = {
+    {&S::body, {"body_hairspa_ipad.png", {409, 512}}},
+    {&S::openEyes, {"eye0_hairspa_ipad.png", {381, 670}}},
+    {&S::closedEyes, {"closeeye_hairspa_ipad.png", {381, 670}, 0, false}},
+    {&S::pourSprite, {"body_hairspa_ipad.png", kParkedPoint, 20}},
+    {&S::closeButton, {"close_btn.png", kParkedPoint, 25}},
+    {&S::eyeball, {"eyeball_hairspa_ipad.png", {381, 672}, 0, true, Fit::axes(), kEyeballTint}},
+    {&S::eyelash, {"hairspa_eyelash1.png", {381, 686}}},
+    {nullptr, {"eyeline_hairspa_ipad.png", {381, 670}}},
+    {nullptr, {"eyebrow_hairspa_ipad.png", {381, 717}}},
+    {nullptr, {"lips_hairspa_ipad.png", {380, 524}}},
+    {nullptr, {"myshelf.png", {384, 65}, 10}},
+    {&S::bottle, {"bath_shampoo_bottle_ipad.png", kParkedPoint, 12}},
+    {&S::pourTarget, {"bath_shampoo_bottle_ipad.png", {330, 930}, 20, false, Fit::mean()}},
+    {&S::brush, {"Hairwash_hairbrush.png", kParkedPoint, 30}},
+    {&S::showerHead, {"shower_ipad.png", kParkedPoint, 24}},
+    {&S::streamAnchor, {"Icon.png", {602, 945}, 0, false}},
+    {&S::waterProbe, {"Hairwash_waterdrop.png", kParkedPoint, 500, false}},
+    {&S::towel, {"Towel_Move.png", kParkedPoint, 12}},
+};
+
+// The washing props, in the order a touch picks them up and the moved order takes them. Each
+// prop is its own button: it lies where the player left it.
+const Props::Tool S::kProps[] = {
+    // The bottle has no put-down: it stays held until the pour ends or the close button.
+    {&S::bottleFlag, &S::bottle, &S::bottle, Place::stays(), Place::stays(), {}, &S::bottlePickedUp, nullptr,
+     &S::bottleMoved},
+    {&S::brushFlag, &S::brush, &S::brush, Place::stays(), Place::at(547, 85), {}, &S::brushPickedUp, nullptr,
+     &S::brushMoved, &S::propPutDown},
+    // The head hangs above the finger and only rises with it above the shower's line.
+    {&S::showerFlag, &S::showerHead, &S::showerHead, Place::stays(), Place::at(468, 1200), {-130, 460},
+     &S::showerPickedUp, nullptr, &S::showerMoved, &S::showerPutBack, {}, &S::showerHeadFollows},
+    // Held by its top-right corner, above and right of the finger.
+    {&S::towelFlag, &S::towel, &S::towel, Place::stays(), Place::at(239, 250), {100, 230}, &S::towelPickedUp,
+     nullptr, &S::towelMoved, &S::propPutDown},
+};
+
+// The tools the shelf selects: the sprite dragged, its item, and its move rule and put-back.
+struct S::ToolRow {
+    SpriteRow sprite;
+    Item item;
+    void (S::*moved)(Vec2);
+    void (S::*putBackRule)();
+    float rotation = 0;  // of the sprite while dragged
+};
+
+const S::ToolRow S::kToolRows[kTools] = {
+    {{"Hairwash_sciccer.png", kParkedPoint, 30}, ScissorsItem, nullptr, nullptr},
+    {{"Btn_Strightner.png", kParkedPoint, 30}, StraightenerItem, nullptr, nullptr},
+    {{"Hairwash_curl.png", kParkedPoint, 30}, CurlerItem, nullptr, nullptr},
+    {{"Btn_Dryer.png", kParkedPoint, 30}, DryerItem, nullptr, nullptr},
+    {{"Hairwash_comb.png", kParkedPoint, 30}, CombItem, nullptr, nullptr, 180},
+    {{"double.png", kParkedPoint, 30}, DoubleBraidItem, nullptr, nullptr},
+    {{"single.png", kParkedPoint, 30}, SingleBraidItem, nullptr, nullptr},
+    {{"bigroller.png", kParkedPoint, 12}, BigRollerItem, nullptr, nullptr, 90},
+    {{"smallroller.png", kParkedPoint, 12}, SmallRollerItem, nullptr, nullptr, 90},
+};
+
+struct S::ItemRow {
+    const char* picture;
+    void (S::*callback)();
+    int page;
+    Vec2 at;
+    int tag = 0;
+};
+
+const S::ItemRow S::kItemRows[kItems] = {
+    {"new_shampoo.png", &S::shampoo_method, 1, {90, 110}},
+    {"new_Hairwash_comb (2).png", &S::comb_method, 1, {350, 75}},
+    {"Btn_Dryer.png", &S::dryer_method, 1, {620, 110}},
+    {"new_Hairwash_scissors.png", &S::sciccer_method, 2, {105, 110}, 100},
+    {"new_strigthner.png", &S::strgtner_method, 2, {320, 110}},
+    {"new_curl.png", &S::culer_method, 2, {600, 110}},
+    {"new_bigroller.png", &S::bigrol_method, 3, {105, 110}},
+    {"new_smallroller.png", &S::smallrol_method, 3, {330, 100}},
+    {"new_double.png", &S::choticomb_method, 3, {600, 110}},
+    {"new_single.png", &S::singlechoticomb_method, 4, {250, 110}},
+    {"new_color_bottle.png", &S::color_method, 4, {500, 120}},
+};
+
+namespace {
+constexpr S::MarkerPlace kLeave{};
+// Where the styling tools look for the hair.
+const S::MarkerSet kStylingMarkers = {{{222, 751}}, {{205, 539}}, {{200, 325}}, {{301, 411}},
+                                      {{535, 786}}, {{548, 519}}, {{543, 312}}, {{465, 426}}};
+const S::MarkerSet kStylingMarkersNoBacks = {{{222, 751}}, {{205, 539}}, {{200, 325}}, kLeave,
+                                             {{535, 786}}, {{548, 519}}, {{543, 312}}, kLeave};
+const S::MarkerSet kBraidMarkers = {{{222, 751}}, kLeave, kLeave, kLeave, {{535, 786}}, kLeave, kLeave, kLeave};
+const S::MarkerSet kNoMarkers = {kLeave, kLeave, kLeave, kLeave, kLeave, kLeave, kLeave, kLeave};
+}  // namespace
+
+// What each item's selection does besides setting its tool's flag.
+struct S::Selection {
+    Tool tool;
+    bool resetsHairView;
+    const MarkerSet* markers;
+    bool companionsHome;
+};
+
+const S::Selection S::kSelections[] = {
+    {Comb, true, &kStylingMarkersNoBacks, false},
+    {Dryer, true, &kStylingMarkersNoBacks, true},
+    {Scissors, true, &kNoMarkers, true},
+    {Straightener, true, &kStylingMarkers, true},
+    {Curler, true, &kStylingMarkers, true},
+    {SmallRoller, true, &kStylingMarkers, true},
+    {BigRoller, true, &kStylingMarkers, true},
+    {DoubleBraid, false, &kBraidMarkers, false},
+    {SingleBraid, false, &kBraidMarkers, false},
+};
+
+// A flag of the fixed touch orders: a held prop (with its sprite) or a selected tool.
+struct S::Step {
+    ToolState S::*prop;
+    Sprite* S::*propSprite;
+    Tool tool;
+};
+
+const S::Step S::kMovedOrder[] = {
+    {&S::bottleFlag, &S::bottle, kTools}, {nullptr, nullptr, Scissors},   {nullptr, nullptr, Straightener},
+    {nullptr, nullptr, Curler},           {nullptr, nullptr, Dryer},      {nullptr, nullptr, Comb},
+    {nullptr, nullptr, DoubleBraid},      {nullptr, nullptr, SingleBraid}, {&S::brushFlag, &S::brush, kTools},
+    {&S::showerFlag, &S::showerHead, kTools}, {&S::towelFlag, &S::towel, kTools}, {nullptr, nullptr, BigRoller},
+    {nullptr, nullptr, SmallRoller},
+};
+
+// The scissors are handled before this order; the bottle is never put down by a lift.
+const S::Step S::kEndedOrder[] = {
+    {nullptr, nullptr, Straightener}, {nullptr, nullptr, Curler},      {nullptr, nullptr, Dryer},
+    {nullptr, nullptr, Comb},         {nullptr, nullptr, DoubleBraid}, {nullptr, nullptr, SingleBraid},
+    {&S::brushFlag, &S::brush, kTools}, {&S::showerFlag, &S::showerHead, kTools},
+    {&S::towelFlag, &S::towel, kTools}, {nullptr, nullptr, BigRoller}, {nullptr, nullptr, SmallRoller},
+};
+
+const char* new_hair_sallon::picture(int s, int style, int length) {
+    if (s < 0 || s >= kSections || style < 0 || style >= kStyles || length < 1 || length > 3) return nullptr;
+    return kSectionRows[s].pictures[style][3 - length];
+}
+
+// ---- build ------------------------------------------------------------------------------------
+
+bool new_hair_sallon::init() {
+    initFrame("Brindelle_Hairsalon");
+    for (int& l : lengthLevel) l = 3;
+
+    label = Label::create("sorry your hair is too short", "Marker Felt", 25);
+    label->setColor({0, 0, 0});
+    label->setTag(5000);
+    parkLabel();
+    addChild(label, 100);
+
+    addRow({"bg_makeover.png", kWindowCentre, 0});
+    addBackButton();
+    addNextButton();
+    addBride();
+    addHair();
+    addMarkers();
+    addShelf();
+    addSwatches();
+    quietPromotion();
+
+    pourFrames = Animation::create(0.1f);
+    pourFrames->addFrames("shampoo_ani%d_ipad.png", 1, 10);
+    return true;
+}
+
+void new_hair_sallon::addBride() {
+    // The two back sections are drawn behind the body.
+    for (int s : {LB, RB}) section[s] = addRow({kSectionRows[s].pictures[Natural][0], kSectionRows[s].at, 0});
+    addRows(kRows);
+    applyBride();
+    pourSprite->setPosition(kPourParkedPoint);
+    pourTarget->setRotation(90);
+    towel->setAnchorPoint({1, 1});
+
+    for (int f = 0; f < kFoams; ++f) foamLayer[f] = addRow(kFoamRows[f]);
+    for (int i = 0; i < kSplashes; ++i) {
+        const SplashRow& r = kSplashRows[i];
+        splash[i] = addRow({"water5.png", kParkedPoint, 11, true, r.fit});
+        if (r.tallAsTheWindow) splash[i]->setScale(splash[i]->getScaleX(), sy);
+        splash[i]->setRotation(r.rotation);
+    }
+    for (int t = 0; t < kTools; ++t) {
+        toolSprite[t] = addRow(kToolRows[t].sprite);
+        toolSprite[t]->setRotation(t == BigRoller || t == SmallRoller ? 90 : 0);
+        parkTool(toolSprite[t]);
+    }
+    // The shower's stream always runs; it is moved under the head while the shower is held.
+    stream = ParticleSystem::create("shower1.plist");
+    stream->setScale(meanScale());
+    park(stream);
+    addChild(stream, 20);
+    shower_partical_1 = stream;
+}
+
+void new_hair_sallon::applyBride() {
+    if (char_color_check < 1 || char_color_check > 3) return;
+    const BrideRow& b = kBrides[char_color_check - 1];
+    body->setTexture(b.body);
+    openEyes->setTexture(b.openEyes);
+    closedEyes->setTexture(b.closedEyes);
+}
+
+void new_hair_sallon::addHair() {
+    for (int side = 0; side < 2; ++side) companion[side] = addRow(kCompanionRows[side]);
+    for (int side = 0; side < 2; ++side) braid[side] = addRow(kBraidRows[side]);
+    for (int s : {R1, R2, R3, L1, L2, L3}) {
+        const SectionRow& r = kSectionRows[s];
+        section[s] = addRow({r.pictures[Natural][0], r.at, r.z});
+    }
+    for (int side = 0; side < 2; ++side) backLayer[side] = addRow(kBackLayerRows[side]);
+    for (Sprite* hair : {companion[0], companion[1], braid[0], braid[1], backLayer[0], backLayer[1]})
+        hair->setColor(kHairTint);
+    for (Sprite* hair : section) hair->setColor(kHairTint);
+}
+
+void new_hair_sallon::addMarkers() {
+    for (int s = 0; s < kSections; ++s) {
+        marker[s] = addRow({kSectionRows[s].markerPicture, kSectionRows[s].markerAt, 11, false});
+        marker[s]->setScale(sx, sy + 0.8f);
+    }
+}
+
+void new_hair_sallon::addShelf() {
+    rightArrow = addRow({"next.png", {720, 285}, 100});
+    leftArrow = addRow({"next.png", kParkedPoint, 100});
+    leftArrow->setFlipX(true);
+    shelf.setArrows(rightArrow, design(720, 285), leftArrow, design(60, 285));
+    for (int i = 0; i < kItems; ++i) {
+        const ItemRow& r = kItemRows[i];
+        const auto callback = r.callback;
+        item[i] = MenuItemSprite::create(r.picture, r.picture, [this, callback](MenuItem*) { (this->*callback)(); });
+        item[i]->setScale(sx, sy);
+        item[i]->setTag(r.tag);
+        itemMenu[i] = Menu::create({item[i]});
+        addChild(itemMenu[i], 10);
+        shelf.add(r.page, itemMenu[i], design(r.at));
+    }
+    shelf.showPage(1);
+}
+
+void new_hair_sallon::addSwatches() {
+    for (int i = 0; i < kSwatches; ++i) {
+        const std::string picture = "hairspa_color" + std::to_string(i + 1) + ".png";
+        swatch[i] = MenuItemSprite::create(picture, picture, [this](MenuItem* m) { more_color(m); });
+        swatch[i]->setScale(sx, sy);
+        swatch[i]->setTag(i + 1);
+        swatchMenu[i] = Menu::create({swatch[i]});
+        park(swatchMenu[i]);
+        addChild(swatchMenu[i], 10);
+    }
+    colourRight = addRow({"next.png", kParkedPoint, 100});
+    colourLeft = addRow({"next.png", kParkedPoint, 100});
+    colourLeft->setFlipX(true);
+}
+
+// The stream belongs to this scene: nobody may reach it through the shared state once it goes.
+void new_hair_sallon::onExit() {
+    if (shower_partical_1 == stream) shower_partical_1 = nullptr;
+    GameLayer::onExit();
+}
+
+new_hair_sallon::~new_hair_sallon() {
+    if (stream && shower_partical_1 == stream) shower_partical_1 = nullptr;
+}
+
+// ---- the hair-state rules -----------------------------------------------------------------------
+
+void new_hair_sallon::applyShortHairRule() {
+    if (lengthLevel[R3] == 1) {
+        section[R3]->setVisible(false);
+        section[RB]->setVisible(false);
+    }
+    if (lengthLevel[L3] == 1) {
+        section[L3]->setVisible(false);
+        section[LB]->setVisible(false);
+    }
+}
+
+void new_hair_sallon::resetHairView() {
+    for (Sprite* s : section) s->setVisible(true);
+    for (Sprite* b : braid) b->setVisible(false);
+    applyShortHairRule();
+}
+
+void new_hair_sallon::setEyesOpen(bool open) {
+    openEyes->setVisible(open);
+    eyeball->setVisible(open);
+    eyelash->setVisible(open);
+    closedEyes->setVisible(!open);
+}
+
+void new_hair_sallon::showPicture(int s) {
+    if (const char* p = picture(s, styleCode[s], lengthLevel[s])) section[s]->setTexture(p);
+}
+
+void new_hair_sallon::placeMarkers(const MarkerSet& set) {
+    for (int s = 0; s < kSections; ++s) {
+        const MarkerPlace& m = set[s];
+        if (m.at.x < 0) continue;
+        marker[s]->setPosition(design(m.at));
+        marker[s]->setRotation(m.rotation);
+        if (m.wide) marker[s]->setScale(sx + 1, sy + 3);
+    }
+}
+
+void new_hair_sallon::companionsHome() {
+    for (int side = 0; side < 2; ++side) companion[side]->setPosition(design(kCompanionHome[side]));
+}
+
+// ---- the shelf and the selections ------------------------------------------------------------------
+
+void new_hair_sallon::method_hide_buttons() { shelf.hideAll(); }
+
+void new_hair_sallon::enableShelfItems(bool enabled) {
+    for (MenuItemSprite* i : item) i->setEnabled(enabled);
+}
+
+// Dragging a tool locks the shelf: every item but the single braid's; the dryer only the double
+// braid's.
+void new_hair_sallon::disableShelfItemsForMove(Tool t) {
+    if (t == Dryer) {
+        item[DoubleBraidItem]->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < kItems; ++i)
+        if (i != SingleBraidItem) item[i]->setEnabled(false);
+}
+
+void new_hair_sallon::showItem(Item i, bool shown) {
+    item[i]->setVisible(shown);
+    item[i]->setEnabled(shown);
+}
+
+void new_hair_sallon::select(Tool t) {
+    const Selection* row = kSelections;
+    while (row->tool != t) ++row;
+    const Selection& s = *row;
+    parkLabel();
+    toolFlag[s.tool] = 1;
+    if (s.resetsHairView) resetHairView();
+    placeMarkers(*s.markers);
+    if (s.companionsHome) companionsHome();
+}
+
+void new_hair_sallon::comb_method() {
+    select(Comb);
+    toolSprite[Comb]->setPosition(itemMenu[CombItem]->getPosition());
+}
+void new_hair_sallon::dryer_method() { select(Dryer); }
+void new_hair_sallon::sciccer_method() { select(Scissors); }
+void new_hair_sallon::strgtner_method() { select(Straightener); }
+void new_hair_sallon::culer_method() { select(Curler); }
+void new_hair_sallon::smallrol_method() { select(SmallRoller); }
+void new_hair_sallon::bigrol_method() { select(BigRoller); }
+void new_hair_sallon::choticomb_method() { select(DoubleBraid); }
+void new_hair_sallon::singlechoticomb_method() { select(SingleBraid); }
+
+void new_hair_sallon::putBack(Tool t) {
+    enableShelfItems(true);
+    parkTool(toolSprite[t]);
+    showItem(kToolRows[t].item, true);
+    toolFlag[t] = 0;
+    setEyesOpen(true);
+    if (kToolRows[t].putBackRule) (this->*kToolRows[t].putBackRule)();
+}
+
+// ---- touches ----------------------------------------------------------------------------------------
+
+// Paging is first on every touch and never takes the touch for itself.
+bool new_hair_sallon::turnShelf(Vec2 p) { return shelf.turn(p) || turnColourPage(p); }
+
+void new_hair_sallon::touchBegan(Vec2 p) {
+    turnShelf(p);
+    if (toolFlag[Scissors]) return;
+    if (hits(closeButton, p)) {
+        close();
+        return;
+    }
+    if (props.pickUp(p)) return;
+    if (colouringMode) colourTap(p);
+}
+
+bool new_hair_sallon::isSet(const Step& s) const { return s.prop ? this->*s.prop == kToolHeld : toolFlag[s.tool] != 0; }
+
+void new_hair_sallon::touchMoved(Vec2 p) {
+    for (const Step& s : kMovedOrder) {
+        if (!isSet(s)) continue;
+        if (s.prop) props.move(p);
+        else moveTool(s.tool, p);
+        return;
+    }
+}
+
+// The shelf locked, the tool's own item away, the tool at the finger; then the tool's own rule.
+void new_hair_sallon::moveTool(Tool t, Vec2 p) {
+    const ToolRow& r = kToolRows[t];
+    disableShelfItemsForMove(t);
+    showItem(r.item, false);
+    toolSprite[t]->setPosition(p);
+    toolSprite[t]->setRotation(r.rotation);
+    if (r.moved) (this->*r.moved)(p);
+}
+
+void new_hair_sallon::touchEnded(Vec2 p) {
+    if (toolFlag[Scissors]) {
+        // Only a lift in the shelf strip puts the scissors away.
+        if (p.y > 0 && p.y < 120 * sy) putBack(Scissors);
+        return;
+    }
+    for (const Step& s : kEndedOrder) {
+        if (!isSet(s)) continue;
+        if (s.prop) props.lift(s.propSprite);
+        else putBack(s.tool);
+        return;
+    }
+}
