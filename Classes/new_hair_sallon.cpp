@@ -167,13 +167,13 @@ struct S::ToolRow {
 };
 
 const S::ToolRow S::kToolRows[kTools] = {
-    {{"Hairwash_sciccer.png", kParkedPoint, 30}, ScissorsItem, nullptr, nullptr},
+    {{"Hairwash_sciccer.png", kParkedPoint, 30}, ScissorsItem, &S::scissorsMove, nullptr},
     {{"Btn_Strightner.png", kParkedPoint, 30}, StraightenerItem, nullptr, nullptr},
     {{"Hairwash_curl.png", kParkedPoint, 30}, CurlerItem, nullptr, nullptr},
-    {{"Btn_Dryer.png", kParkedPoint, 30}, DryerItem, nullptr, nullptr},
-    {{"Hairwash_comb.png", kParkedPoint, 30}, CombItem, nullptr, nullptr, 180},
-    {{"double.png", kParkedPoint, 30}, DoubleBraidItem, nullptr, nullptr},
-    {{"single.png", kParkedPoint, 30}, SingleBraidItem, nullptr, nullptr},
+    {{"Btn_Dryer.png", kParkedPoint, 30}, DryerItem, &S::dryerMove, &S::dryerPutBack},
+    {{"Hairwash_comb.png", kParkedPoint, 30}, CombItem, &S::combMove, nullptr, 180},
+    {{"double.png", kParkedPoint, 30}, DoubleBraidItem, &S::doubleBraidMove, nullptr},
+    {{"single.png", kParkedPoint, 30}, SingleBraidItem, &S::singleBraidMove, nullptr},
     {{"bigroller.png", kParkedPoint, 12}, BigRollerItem, nullptr, nullptr, 90},
     {{"smallroller.png", kParkedPoint, 12}, SmallRollerItem, nullptr, nullptr, 90},
 };
@@ -207,9 +207,10 @@ const S::MarkerSet kStylingMarkers = {{{222, 751}}, {{205, 539}}, {{200, 325}}, 
                                       {{535, 786}}, {{548, 519}}, {{543, 312}}, {{465, 426}}};
 const S::MarkerSet kStylingMarkersNoBacks = {{{222, 751}}, {{205, 539}}, {{200, 325}}, kLeave,
                                              {{535, 786}}, {{548, 519}}, {{543, 312}}, kLeave};
-const S::MarkerSet kBraidMarkers = {{{222, 751}}, kLeave, kLeave, kLeave, {{535, 786}}, kLeave, kLeave, kLeave};
 const S::MarkerSet kNoMarkers = {kLeave, kLeave, kLeave, kLeave, kLeave, kLeave, kLeave, kLeave};
 }  // namespace
+
+const S::MarkerSet S::kBraidMarkers = {{{222, 751}}, kLeave, kLeave, kLeave, {{535, 786}}, kLeave, kLeave, kLeave};
 
 // What each item's selection does besides setting its tool's flag.
 struct S::Selection {
@@ -283,6 +284,8 @@ bool new_hair_sallon::init() {
 
     pourFrames = Animation::create(0.1f);
     pourFrames->addFrames("shampoo_ani%d_ipad.png", 1, 10);
+    scissorFrames = Animation::create(0.1f);
+    scissorFrames->addFrames("scissor%d_ipad.png", 1, 5);
     return true;
 }
 
@@ -494,7 +497,10 @@ bool new_hair_sallon::turnShelf(Vec2 p) { return shelf.turn(p) || turnColourPage
 
 void new_hair_sallon::touchBegan(Vec2 p) {
     turnShelf(p);
-    if (toolFlag[Scissors]) return;
+    if (toolFlag[Scissors]) {
+        cutAttempt(p);
+        return;
+    }
     if (hits(closeButton, p)) {
         close();
         return;
@@ -522,6 +528,7 @@ void new_hair_sallon::moveTool(Tool t, Vec2 p) {
     toolSprite[t]->setPosition(p);
     toolSprite[t]->setRotation(r.rotation);
     if (r.moved) (this->*r.moved)(p);
+    else restyleMove(t, p);
 }
 
 void new_hair_sallon::touchEnded(Vec2 p) {

@@ -9,6 +9,8 @@
 //
 // Files: new_hair_sallon.cpp (tables, build, the hair-state rules, the shelf, the dispatch),
 // new_hair_sallon_washing.cpp (shampoo, brush, shower, towel, the close button),
+// new_hair_sallon_styling.cpp (straightener, curler, rollers, comb, dryer, braids),
+// new_hair_sallon_cutting.cpp (scissors and cut pieces),
 // new_hair_sallon_colouring.cpp (the colouring mode and its swatches).
 #pragma once
 #include <vector>
@@ -131,6 +133,10 @@ public:
         bool wide = false;  // scaled (sx + 1, sy + 3): the scissors' and colouring's RB and LB
     };
     using MarkerSet = MarkerPlace[kSections];
+    // The markers a closing mode and the dryer's put-back give back.
+    static const MarkerSet kHomeMarkers;
+    // The braid combs' two: R1 and L1.
+    static const MarkerSet kBraidMarkers;
 
 private:
     const char* nextScene() const override { return "weddingmakeup"; }
@@ -181,6 +187,24 @@ private:
     bool foamCounts(Foam f) const;
     void hideFoam();
 
+    // styling (new_hair_sallon_styling.cpp)
+    void restyleMove(Tool t, eng::Vec2 p);
+    void restyle(int s, Tool t);
+    void combMove(eng::Vec2 p);
+    void dryerMove(eng::Vec2 p);
+    void dryerPutBack();
+    void wiggle(int s);
+    void doubleBraidMove(eng::Vec2 p);
+    void singleBraidMove(eng::Vec2 p);
+    void braidRefused(Tool t);
+
+    // cutting (new_hair_sallon_cutting.cpp)
+    void scissorsMove(eng::Vec2 p);
+    void cutAttempt(eng::Vec2 p);
+    void haircut(eng::Vec2 p);
+    void cut(int s, eng::Vec2 p);
+    void hair_particals();
+
     // colouring (new_hair_sallon_colouring.cpp)
     bool turnColourPage(eng::Vec2 p);
     void showColourPage(int page);
@@ -196,5 +220,5 @@ private:
     static const Step kEndedOrder[11];
     CarriedTools<new_hair_sallon> props{this, kProps};
 
-    eng::RefPtr<eng::Animation> pourFrames;
+    eng::RefPtr<eng::Animation> pourFrames, scissorFrames;
 };

@@ -16,10 +16,10 @@ const Vec2 kBottleOverHead{330, 910};
 const Vec2 kPourAt{434, 840};
 const Vec2 kStreamAnchorHome{602, 945};
 const float kShowerLine = 588;
-// The markers every mode gives back when it closes (the dryer's put-back uses the same).
-const new_hair_sallon::MarkerSet kHomeMarkers = {{{222, 751}}, {{200, 539}}, {{175, 325}}, {{-1, -1}},
-                                                 {{535, 786}}, {{548, 519}}, {{585, 312}}, {{-1, -1}}};
 }  // namespace
+
+const new_hair_sallon::MarkerSet new_hair_sallon::kHomeMarkers = {
+    {{222, 751}}, {{200, 539}}, {{175, 325}}, {{-1, -1}}, {{535, 786}}, {{548, 519}}, {{585, 312}}, {{-1, -1}}};
 
 void new_hair_sallon::shampoo_method() {
     parkLabel();
