@@ -39,6 +39,12 @@ std::map<std::string, Placed> placements() {
 
 // (scene, picture): shown elsewhere than drawn, by the game's own layout.
 const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
+    // The salon's extra back layers show R2's and L2's short big-rolled pictures a little off
+    // the sections' own places, behind the head.
+    {"new_hair_sallon", "bigrollhair4_ipad.png"},
+    {"new_hair_sallon", "left_bigrollhair11_ipad.png"},
+    // The pour animation waits off-screen at (3000, 3000) with the body's picture until a pour.
+    {"new_hair_sallon", "body_hairspa_ipad.png"},
 };
 
 }  // namespace

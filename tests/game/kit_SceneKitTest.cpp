@@ -239,6 +239,7 @@ TEST_F(SceneKitTest, APictureShownTwiceResolvesToTheSameNodeForTheTestsAndTheHea
     EXPECT_EQ(centreOf(carried), hostFinds("shampoo_bottle_ipad.png"));
     // A menu item stands for the sprites that draw it.
     EXPECT_STREQ(findPicture("level_next.png")->engineClass(), "MenuItemSprite");
+}
 
 TEST_F(SceneKitTest, AParkingPagerDisablesTheMenusItPutsAwayAndCanEmptyItsShelf) {
     openProbe();
