@@ -482,12 +482,13 @@ void new_hair_sallon::choticomb_method() { select(DoubleBraid); }
 void new_hair_sallon::singlechoticomb_method() { select(SingleBraid); }
 
 void new_hair_sallon::putBack(Tool t) {
+    const ToolRow& r = kToolRows[t];
     enableShelfItems(true);
     parkTool(toolSprite[t]);
-    showItem(kToolRows[t].item, true);
+    showItem(r.item, true);
     toolFlag[t] = 0;
     setEyesOpen(true);
-    if (kToolRows[t].putBackRule) (this->*kToolRows[t].putBackRule)();
+    if (r.putBackRule) (this->*r.putBackRule)();
 }
 
 // ---- touches ----------------------------------------------------------------------------------------
