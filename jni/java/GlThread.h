@@ -4,11 +4,13 @@
 
 namespace glthread {
 
-// The calling thread now owns the GL context (surfaceReady, or the offscreen surface).
+// The calling thread now owns the GL context (surfaceReady).
 void claim();
 // True on the owning thread. Elsewhere (or before any surface) false: the refusal goes to
-// stderr at once and into the engine log, as "JNI: <native> was ignored: ...", when the owning
-// thread next comes through. `native` must be a string literal.
+// stderr at once and into the engine log, as "JNI: <native> was ignored: <why>", when the
+// owning thread next comes through.
 bool check(const char* native);
+// True while no surface has been reported (configuration time); later false, refused as above.
+bool beforeLaunch(const char* native);
 
 }  // namespace glthread

@@ -18,6 +18,7 @@ namespace {
 // ---- the renderer's natives ----------------------------------------------------
 
 void JNICALL configure(JNIEnv* env, jclass, jstring assetDir, jstring writableDir, jstring languageCode) {
+    if (!glthread::beforeLaunch("configure")) return;
     if (assetDir) brindelle_set_asset_dir(javaenv::utf(env, assetDir).c_str());
     if (writableDir) brindelle_set_writable_dir(javaenv::utf(env, writableDir).c_str());
     if (languageCode) brindelle_set_device_language(javaenv::utf(env, languageCode).c_str());

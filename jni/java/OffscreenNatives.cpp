@@ -28,8 +28,7 @@ jboolean JNICALL createSurface(JNIEnv*, jclass, jint width, jint height) {
     }
     auto gl = std::make_unique<eng::HeadlessGL>();
     if (!gl->create(width, height)) return JNI_FALSE;  // logged by the context
-    gGl = std::move(gl);
-    glthread::claim();
+    gGl = std::move(gl);  // the game's thread is the one that reports the surface next
     return JNI_TRUE;
 }
 

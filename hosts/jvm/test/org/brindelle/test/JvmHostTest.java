@@ -115,6 +115,9 @@ public final class JvmHostTest {
         Check.that(!OffscreenTools.createSurface(-1, 5), "a surface of -1 x 5 pixels was made");
         GameRenderer.surfaceReady(0, 0);
         player.expectLogged("Surface: ignoring a surface of 0 x 0 pixels");
+        GameRenderer.configure("/nowhere", "/nowhere", "fr");
+        player.frames(1);
+        player.expectLogged("JNI: configure was ignored: it came after the game had launched");
 
         // A frame and a back key from another thread must not race the game.
         Thread other = new Thread(() -> {
