@@ -147,7 +147,12 @@ public final class JvmHostTest {
         player.frames(2);
         player.expectScene("SplashActivity");
 
-        // And the game still plays.
+        // Clocks that make no sense, while the splash shrinks for a banner: the shrink still
+        // ends, the splash stays where it can be tapped, and the game still plays.
+        GameActivity.ScaleMyView("50");
+        for (double step : new double[] {Double.NaN, Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY, -1})
+            GameRenderer.frame(step);
+        player.waitSeconds(0.6);
         player.tap("play_portrait.png");
         player.waitSeconds(0.5);
         player.expectScene("HelloWorld");
