@@ -4,9 +4,11 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Set;
+import java.util.function.Consumer;
 import java.util.stream.Stream;
 
 import org.brindelle.host.GameActivity;
@@ -183,7 +185,7 @@ public final class JvmHostTest {
             {"setTrackerWithTrackingId", "UA-1"}, {"sendScreen", "Brindelle_Design"},
         };
         for (String[] call : calls) {
-            String[] args = java.util.Arrays.copyOfRange(call, 1, call.length);
+            String[] args = Arrays.copyOfRange(call, 1, call.length);
             int before = HostLog.calls().size();
             Check.that(OffscreenTools.callHost(call[0], args, times), "the host has no " + call[0]);
             List<String> made = HostLog.calls().subList(before, HostLog.calls().size());
@@ -202,7 +204,7 @@ public final class JvmHostTest {
     }
 
     /** Splash, main menu and a share from its panel, character selection, the first bride, her bath. */
-    private void playToTheBath(Player player, java.util.function.Consumer<String> scaleMyView, Runnable shareDone) {
+    private void playToTheBath(Player player, Consumer<String> scaleMyView, Runnable shareDone) {
         player.waitSeconds(0.5);
         player.expectScene("SplashActivity");
         shot("01_splash.png");
