@@ -144,7 +144,7 @@ void brindelle_redraw(void) {
 
 void brindelle_frame(double dt) {
     if (!director()->getOpenGLView()) return;
-    if (dt < 0) dt = 0;
+    if (!(dt >= 0)) dt = 0;  // a negative step, or not a number, which would stop every timer for good
     if (dt > 0.25) dt = 0.25;  // a long stall must not fast-forward every timer at once
     director()->mainLoop(float(dt));
 }

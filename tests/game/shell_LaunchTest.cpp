@@ -1,9 +1,12 @@
 // Launch: settings keys, language number, the vertical shrink, background and foreground.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AppDelegate.h"
 #include "GameTest.h"
 #include "director/NotificationCenter.h"
+#include "director/Scheduler.h"
 #include "scene/Scene.h"
 
 using testsupport::GameTest;
@@ -191,6 +194,14 @@ TEST_F(LaunchTest, StrangeHostInputIsHarmless) {
     brindelle_touches_end(3, nullptr, nullptr, nullptr);
     brindelle_frame(-5);
     brindelle_frame(1e9);
+    // A clock step that is not a number must not stop the timers for good.
+    int fired = 0;
+    director()->getScheduler()->schedule(director()->getRunningScene(), "tick", [&fired](float) { ++fired; },
+                                         0.1f, -1, 0.0f, false);
+    brindelle_frame(std::nan(""));
+    frames(7);
+    EXPECT_EQ(fired, 1) << "timers stopped after a step of NaN seconds";
+    director()->getScheduler()->unschedule(director()->getRunningScene(), "tick");
     EXPECT_EQ(brindelle_open_scene("NoSuchScene"), 0);
     EXPECT_EQ(brindelle_open_scene(nullptr), 0);
     brindelle_native_ScaleMyView(nullptr);
