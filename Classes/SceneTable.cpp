@@ -7,6 +7,7 @@
 #include "girl1_selection.h"
 #include "girl2_selection.h"
 #include "girl3_selection.h"
+#include "weddingmakeup.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "scene/Scene.h"
@@ -24,7 +25,7 @@ const std::vector<Entry>& entries() {
         {"BathView", &BathView::scene},
         {"facial_spa", nullptr},
         {"new_hair_sallon", nullptr},
-        {"weddingmakeup", nullptr},
+        {"weddingmakeup", &weddingmakeup::scene},
         {"dressup_girl1", nullptr},
         {"Design", nullptr},
     };
