@@ -10,7 +10,6 @@
 #include <span>
 #include <vector>
 
-#include "SharedState.h"
 #include "base/Geometry.h"
 
 namespace makeup {
@@ -47,7 +46,6 @@ struct Shelf {
     PageSlots first, later;
     int shortPage = 0;  // a page with slots of its own (on the row of `later`); 0 for none
     std::vector<float> shortPageXs;
-    const char* colours = nullptr;  // the shared colour category it writes (SharedState.h)
 
     // The slots of page p (1..pages).
     PageSlots slots(int page) const;
