@@ -299,6 +299,7 @@ void weddingmakeup::closeShelf() {
         for (const Swatch& swatch : view.swatches)
             for (MenuItemSprite* item : swatch.items) stopPulse(item);
     park(closeButton);
+    if (ShelfView* view = openView()) view->pager.showPage(1);  // back to page 1, then away
     hide_all_items();
     park(shelfNext);
     park(shelfPrevious);
