@@ -39,6 +39,9 @@ std::map<std::string, Placed> placements() {
 
 // (scene, picture): shown elsewhere than drawn, by the game's own layout.
 const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
+    // The makeup table shows the eye line twice: the base at (385, 569) where it was drawn, and
+    // the eyeliner layer that carries the colour 4 points higher, at (385, 573).
+    {"weddingmakeup", "eyeline_ipad.png"},
 };
 
 }  // namespace
