@@ -8,6 +8,7 @@
 #include "girl2_selection.h"
 #include "girl3_selection.h"
 #include "new_hair_sallon.h"
+#include "weddingmakeup.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "scene/Scene.h"
@@ -25,7 +26,7 @@ const std::vector<Entry>& entries() {
         {"BathView", &BathView::scene},
         {"facial_spa", nullptr},
         {"new_hair_sallon", &new_hair_sallon::scene},
-        {"weddingmakeup", nullptr},
+        {"weddingmakeup", &weddingmakeup::scene},
         {"dressup_girl1", nullptr},
         {"Design", nullptr},
     };

@@ -74,6 +74,21 @@ void drawHalfDress(cairo_t* cr) {
     for (int i = 0; i < 7; ++i) drawPearl(cr, x - 60 + i * 20, top + 80 + std::abs(i - 3) * 4, 6);
 }
 
+// The vanity's shelf along the bottom edge, under the category buttons and the swatches: a
+// pearl lip at the top and a lilac front with gold beading. Its top stays below the arrows.
+void drawShelf(cairo_t* cr) {
+    const double top = screenY(128), lip = screenY(112);
+    softShadowRect(cr, 0, top, 768, 24, 0, 10, 0.2, -6);
+    cairo_rectangle(cr, -10, top, 790, lip - top);
+    fillLinear(cr, 0, top, 0, lip, pal::white, pal::pearl, true);
+    strokeOutline(cr, 3, pal::outline, 0.7);
+    cairo_rectangle(cr, -10, lip, 790, kScreenH - lip + 10);
+    fillLinear(cr, 0, lip, 0, kScreenH, mix(pal::lilac, pal::pinkPale, 0.4), mix(pal::lilac, pal::violet, 0.35), true);
+    strokeOutline(cr, 3, pal::outline, 0.7);
+    scallopEdge(cr, 0, 768, lip, 8, pal::white, 0.85);
+    for (double x = 24; x < 768; x += 48) drawPearl(cr, x, screenY(10), 5);
+}
+
 // ---- face layers ---------------------------------------------------------------------------
 
 FaceLayout layout() { return sharedLayout(halfFrame()); }
@@ -242,6 +257,10 @@ void addMakeupAssets(AssetList& out) {
     const std::string g = "makeup";
     out.push_back({"Makeupbg.png", 768, 1024, g, drawVanity});
     out.push_back({"wedding_half_dress1_ipad.png", 768, 1024, g, drawHalfDress});
+    out.push_back({"myshelf.png", 780, 180, g, [](cairo_t* cr) {
+                       placeAt(cr, 383, 45, 780, 180);
+                       drawShelf(cr);
+                   }});
     for (int b = 1; b <= 3; ++b)
         out.push_back({num("Character", b, "_makeup.png"), 768, 1024, g,
                        [b](cairo_t* cr) { drawHalfBride(cr, b); }});

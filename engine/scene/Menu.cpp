@@ -56,7 +56,9 @@ void Menu::touchEnded(Touch* touch) {
     selectedItem_.reset();
     if (!item) return;
     item->unselected();
-    item->activate();
+    // The item may have moved away under a finger that did not move (a shelf paged or parked
+    // it): only an item whose box still holds the lift point runs.
+    if (itemForTouch(touch) == item.get()) item->activate();
 }
 
 void Menu::touchCancelled(Touch*) {

@@ -2,7 +2,8 @@
 // priority -128, ahead of every layer. The tap rule: a touch is claimed only when the menu is
 // waiting (no other finger on it), visible, enabled, every ancestor visible, and an enabled,
 // visible item lies under the point. The item under the finger is highlighted and follows the
-// finger; lifting over an item activates it, lifting elsewhere does nothing.
+// finger; lifting over an item activates it, lifting elsewhere does nothing (an item that moved
+// away from under a still finger does not run either).
 #pragma once
 #include <initializer_list>
 

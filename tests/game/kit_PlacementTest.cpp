@@ -45,6 +45,9 @@ const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
     {"new_hair_sallon", "left_bigrollhair11_ipad.png"},
     // The pour animation waits off-screen at (3000, 3000) with the body's picture until a pour.
     {"new_hair_sallon", "body_hairspa_ipad.png"},
+    // The makeup table shows the eye line twice: the base at (385, 569) where it was drawn, and
+    // the eyeliner layer that carries the colour 4 points higher, at (385, 573).
+    {"weddingmakeup", "eyeline_ipad.png"},
 };
 
 }  // namespace
