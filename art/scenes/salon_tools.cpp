@@ -412,24 +412,8 @@ void add(AssetList& out, const char* name, int w, int h, std::function<void(cair
     out.push_back({name, w, h, "salon", std::move(f)});
 }
 
-// The tool shelf along the bottom of the salon: a pink lacquered board the width of the
-// screen, 130 points tall, centred on design (384, 65); the items stand on it around y 110.
-void toolShelf(cairo_t* cr) {
-    const double top = 8, h = 118;
-    roundedRect(cr, 6, top + 6, 756, h, 22);
-    setColor(cr, pal::outline, 0.18);
-    cairo_fill(cr);
-    roundedRect(cr, 4, top, 760, h, 22);
-    fillLinear(cr, 0, top, 0, top + h, lighter(pal::pink, 0.35), mix(pal::pink, pal::rose, 0.5), true);
-    strokeOutline(cr, 3);
-    roundedRect(cr, 18, top + 10, 732, 16, 8);
-    setColor(cr, pal::white, 0.35);
-    cairo_fill(cr);
-    for (int k = 0; k < 12; ++k) drawPearl(cr, 40 + k * 62, top + h - 14, 5);
-}
-
 void addSalonTools(AssetList& out) {
-    add(out, "myshelf.png", 768, 130, toolShelf);
+    // "myshelf.png" is the makeup table's shelf picture (art/scenes/makeup.cpp); the salon shows it too.
     // shelf items (tapped on the shelf strip, so about a finger and a half wide)
     add(out, "new_shampoo.png", 110, 150, [](cairo_t* cr) {
         bottle(cr, 55, 77, 78, 136, pal::aqua, pal::pinkHot, false);

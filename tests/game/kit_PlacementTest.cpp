@@ -48,6 +48,9 @@ const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
     // The makeup table shows the eye line twice: the base at (385, 569) where it was drawn, and
     // the eyeliner layer that carries the colour 4 points higher, at (385, 573).
     {"weddingmakeup", "eyeline_ipad.png"},
+    // One shelf picture for two scenes: drawn for the makeup table at (383, 45), the salon puts it
+    // at (384, 65).
+    {"new_hair_sallon", "myshelf.png"},
 };
 
 }  // namespace

@@ -174,11 +174,13 @@ TEST_F(SalonTest, TheScissorsStaySelectedUntilALiftInTheShelfStrip) {
     EXPECT_EQ(salon->toolSprite[S::Scissors]->getPosition(), S::kToolParkedPoint);
 }
 
-TEST_F(SalonTest, TheNextButtonAsksForTheMakeupTableAndTheStreamIsForgottenOnLeaving) {
+TEST_F(SalonTest, TheNextButtonOpensTheMakeupTableAndTheStreamIsForgottenOnLeaving) {
     openSalon();
     tap(700, 940);
-    EXPECT_TRUE(logged("Scene weddingmakeup is not in the game yet"));
-    EXPECT_EQ(runningClass(), "new_hair_sallon");
+    frames(1);
+    EXPECT_EQ(runningClass(), "weddingmakeup");
+    EXPECT_EQ(shower_partical_1, nullptr);
+    open("new_hair_sallon");
     tap(80, 940);
     frames(2);
     EXPECT_EQ(runningClass(), "char_selection");
