@@ -87,21 +87,44 @@ std::string FileUtils::writablePath() const {
     return writable_;
 }
 
-bool FileUtils::readFile(const std::string& path, std::string& out) {
+bool FileUtils::readFile(const std::string& path, std::string& out, std::string* why, size_t maxBytes) {
     out.clear();
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        out.clear();
+        return false;
+    };
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(st.st_mode) ? "a directory, not a file" : "not a regular file");
+    }
+    if (size_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    out.reserve(size_t(st.st_size));
     char buf[65536];
-    bool ok = true;
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return fail(std::string("read error: ") + std::strerror(err));
+        }
+        if (n == 0) break;
+        // The file may grow while we read it: the cap holds all the same.
+        if (out.size() + size_t(n) > maxBytes) {
+            ::close(fd);
+            return fail("larger than " + std::to_string(maxBytes) + " bytes");
+        }
         out.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    return ok;
+    return true;
 }
 
 bool FileUtils::writeFileAtomic(const std::string& path, const std::string& data) {

@@ -20,7 +20,11 @@ public:
     void setWritablePath(const std::string& dir);
     std::string writablePath() const;
 
-    static bool readFile(const std::string& path, std::string& out);
+    // The whole file. False with `why` (the system's reason) when it cannot be opened or read,
+    // is not a regular file, or is larger than `maxBytes`: a bad read never throws.
+    static constexpr size_t kMaxReadBytes = 64u << 20;
+    static bool readFile(const std::string& path, std::string& out, std::string* why = nullptr,
+                         size_t maxBytes = kMaxReadBytes);
     // Writes to a temporary file beside `path`, fsyncs and renames it over: never half-written.
     static bool writeFileAtomic(const std::string& path, const std::string& data);
 

@@ -11,8 +11,9 @@ namespace eng {
 
 bool PropertyList::load(const std::string& path, std::string* why) {
     std::string data;
-    if (!FileUtils::readFile(path, data)) {
-        if (why) *why = "cannot read the file";
+    std::string reason;
+    if (!FileUtils::readFile(path, data, &reason)) {
+        if (why) *why = "cannot read the file: " + reason;
         return false;
     }
     return parse(data, why);

@@ -3,14 +3,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
 
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 
 namespace eng {
 
@@ -61,6 +60,8 @@ bool decodePNG(const uint8_t* data, size_t size, Image& img, std::vector<png_byt
     png_set_read_fn(png, &src, pngRead);
     png_set_user_limits(png, kMaxSide, kMaxSide);  // a corrupt header must not ask for gigabytes
     png_read_info(png, info);
+    if (size_t(png_get_image_width(png, info)) * png_get_image_height(png, info) > Image::kMaxPixels)
+        png_error(png, "picture too large");
     // Normalise every PNG flavour (palette, grey, 16-bit, tRNS) to 8-bit RGBA.
     png_set_expand(png);
     png_set_strip_16(png);
@@ -113,6 +114,13 @@ bool decodeJPEG(const uint8_t* data, size_t size, std::vector<uint8_t>& rgb, int
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
+    // Checked before start_decompress, which already allocates for the whole picture.
+    if (size_t(cinfo.image_width) * cinfo.image_height > Image::kMaxPixels) {
+        why = "JPEG: picture too large";
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    cinfo.mem->max_memory_to_use = 4 * Image::kMaxPixels;  // progressive files keep coefficients
     cinfo.out_color_space = JCS_RGB;  // greyscale and YCbCr alike
     jpeg_start_decompress(&cinfo);
     const size_t w = cinfo.output_width, h = cinfo.output_height;
@@ -151,13 +159,14 @@ Image Image::load(const std::string& path) {
 }
 
 Image Image::load(const std::string& path, std::string* why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (why) *why = "cannot open the file";
+    // A read that fails (a directory in the picture's place, an I/O error) is a reason, not an
+    // exception: the game goes on without the picture.
+    std::string bytes, reason;
+    if (!FileUtils::readFile(path, bytes, &reason)) {
+        if (why) *why = reason;
         return {};
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes.data(), bytes.size(), why);
+    return decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), why);
 }
 
 Image Image::decode(const uint8_t* data, size_t size, std::string* why) {

@@ -8,6 +8,10 @@
 namespace eng {
 
 struct Image {
+    // The largest picture a decoder accepts, checked from the header before anything is
+    // allocated: 16 M pixels (64 MiB decoded), four times the biggest texture ES 2 promises.
+    static constexpr size_t kMaxPixels = size_t(4096) * 4096;
+
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4, top row first
     bool premultiplied = false;

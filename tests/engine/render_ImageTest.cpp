@@ -1,6 +1,7 @@
 // PNG and JPEG codecs: round trips, every PNG flavour the art tools may write, bad files.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -204,6 +205,44 @@ TEST_F(ImageTest, BadFilesGiveAnEmptyImageAndALogLine) {
     EXPECT_TRUE(Image::load(path("missing.png")).empty());
     EXPECT_EQ(eng::logcapture::lines().size(), 1u);
     EXPECT_TRUE(Image::decode(nullptr, 0).empty());
+}
+
+// A PNG that is all header: IHDR for w x h RGBA, one empty IDAT, no rows.
+std::string pngHeaderOnly(uint32_t w, uint32_t h) {
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+        return be32(uint32_t(data.size())) + body + be32(uint32_t(crc));
+    };
+    const std::string ihdr = be32(w) + be32(h) + std::string{8, 6, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", "") + chunk("IEND", "");
+}
+
+// A picture that cannot be read, or that asks for more memory than any texture could use, is
+// refused with its reason before anything is allocated for its pixels.
+TEST_F(ImageTest, UnreadableOrOversizedPicturesAreRefusedWithTheirReason) {
+    std::filesystem::create_directory(path("dir.png"));
+    ASSERT_TRUE(pattern().saveJPEG(path("good.jpg")));
+    std::string jpg = readBytes("good.jpg");
+    const size_t sof = jpg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    jpg[sof + 5] = jpg[sof + 7] = char(0x3E);  // 15 999 x 15 999 pixels
+    jpg[sof + 6] = jpg[sof + 8] = char(0x7F);
+    writeBytes("huge.jpg", jpg);
+    writeBytes("huge.png", pngHeaderOnly(16384, 16384));
+    const struct { const char* file; const char* reason; } cases[] = {
+        {"dir.png", "directory"},
+        {"huge.png", "too large"},
+        {"huge.jpg", "too large"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_TRUE(Image::load(path(c.file), &why).empty()) << c.file;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.file << ": " << why;
+    }
 }
 
 TEST_F(ImageTest, SavingAnEmptyImageOrIntoAMissingDirectoryFails) {
