@@ -117,51 +117,95 @@ bool ParticleSystem::load(const std::string& path) {
     return true;
 }
 
+namespace {
+
+// What a particle file may ask for. Values from outside are kept to these ranges (with a log
+// line): a NaN or an infinity cast to an integer is undefined, and a huge size would make every
+// particle a quad larger than the screen.
+constexpr float kMaxParticles = 5000, kMaxSeconds = 3600, kMaxSize = 512;
+constexpr float kMaxDistance = 1e5f;  // points, points per second, degrees: far past any effect
+
+// The blend factors GL ES 2 knows; anything else falls back to the default.
+bool isBlendFactor(float f) {
+    static const uint32_t kFactors[] = {0, 1, 0x300, 0x301, 0x302, 0x303, 0x304, 0x305, 0x306,
+                                        0x307, 0x308, 0x8001, 0x8002, 0x8003, 0x8004};
+    for (uint32_t k : kFactors)
+        if (f == float(k)) return true;
+    return false;
+}
+
+}  // namespace
+
+float ParticleSystem::ranged(const std::string& key, float value, float lo, float hi, float fallback) const {
+    if (std::isnan(value)) {
+        log("ParticleSystem: '%s' has %s = nan; using %g", file_.c_str(), key.c_str(), double(fallback));
+        return fallback;
+    }
+    if (value >= lo && value <= hi) return value;
+    const float kept = std::clamp(value, lo, hi);
+    log("ParticleSystem: '%s' has %s = %g; kept to %g", file_.c_str(), key.c_str(), double(value), double(kept));
+    return kept;
+}
+
 void ParticleSystem::readSettings(const PropertyList& p) {
-    total_ = std::clamp(int(p.number("maxParticles")), 0, 100000);
-    duration_ = p.number("duration", kEndless);
+    auto num = [&](const std::string& key, float lo, float hi, float fallback = 0) {
+        return ranged(key, p.number(key, fallback), lo, hi, fallback);
+    };
+    auto any = [&](const std::string& key, float fallback = 0) { return num(key, -kMaxDistance, kMaxDistance, fallback); };
+    auto unit = [&](const std::string& key) { return num(key, 0, 1); };
+    auto blendFactor = [&](const char* key, uint32_t fallback) {
+        const float f = p.number(key, float(fallback));
+        if (isBlendFactor(f)) return uint32_t(f);
+        log("ParticleSystem: '%s' has %s = %g, not a blend factor; using 0x%x", file_.c_str(), key, double(f), fallback);
+        return fallback;
+    };
+
+    total_ = int(num("maxParticles", 0, kMaxParticles));
+    duration_ = num("duration", -kMaxSeconds, kMaxSeconds, kEndless);
     if (duration_ < 0) duration_ = kEndless;
-    mode_ = int(p.number("emitterType")) == 1 ? Mode::Radius : Mode::Gravity;
-    relative_ = int(p.number("positionType")) != 0;
-    angle_ = p.number("angle");
-    angleVar_ = p.number("angleVariance");
-    life_ = std::max(0.0f, p.number("particleLifespan"));
-    lifeVar_ = p.number("particleLifespanVariance");
+    mode_ = p.number("emitterType") == 1 ? Mode::Radius : Mode::Gravity;
+    relative_ = p.number("positionType") != 0;  // NaN is not 0: relative, harmlessly
+    angle_ = any("angle");
+    angleVar_ = any("angleVariance");
+    life_ = num("particleLifespan", 0, kMaxSeconds);
+    lifeVar_ = num("particleLifespanVariance", 0, kMaxSeconds);
     emissionRate_ = life_ > 0 ? float(total_) / life_ : 0;
-    setPosition(p.number("sourcePositionx"), p.number("sourcePositiony"));
-    posVar_ = {p.number("sourcePositionVariancex"), p.number("sourcePositionVariancey")};
+    setPosition(any("sourcePositionx"), any("sourcePositiony"));
+    posVar_ = {any("sourcePositionVariancex"), any("sourcePositionVariancey")};
     auto color = [&](const std::string& prefix) {
-        return Color4F{p.number(prefix + "Red"), p.number(prefix + "Green"), p.number(prefix + "Blue"),
-                       p.number(prefix + "Alpha")};
+        return Color4F{unit(prefix + "Red"), unit(prefix + "Green"), unit(prefix + "Blue"), unit(prefix + "Alpha")};
     };
     startColor_ = color("startColor");
     startColorVar_ = color("startColorVariance");
     endColor_ = color("finishColor");
     endColorVar_ = color("finishColorVariance");
-    startSize_ = p.number("startParticleSize");
-    startSizeVar_ = p.number("startParticleSizeVariance");
-    endSize_ = p.number("finishParticleSize", -1);
-    endSizeVar_ = p.number("finishParticleSizeVariance");
-    startSpin_ = p.number("rotationStart");
-    startSpinVar_ = p.number("rotationStartVariance");
-    endSpin_ = p.number("rotationEnd");
-    endSpinVar_ = p.number("rotationEndVariance");
-    gravity_ = {p.number("gravityx"), p.number("gravityy")};
-    speed_ = p.number("speed");
-    speedVar_ = p.number("speedVariance");
-    radialAccel_ = p.number("radialAcceleration");
-    radialAccelVar_ = p.number("radialAccelVariance", "radialAccelerationVariance", 0);
-    tangentialAccel_ = p.number("tangentialAcceleration");
-    tangentialAccelVar_ = p.number("tangentialAccelVariance", "tangentialAccelerationVariance", 0);
-    maxRadius_ = p.number("maxRadius");
-    maxRadiusVar_ = p.number("maxRadiusVariance");
-    minRadius_ = p.number("minRadius");
-    minRadiusVar_ = p.number("minRadiusVariance");
-    rotatePerSecond_ = p.number("rotatePerSecond");
-    rotatePerSecondVar_ = p.number("rotatePerSecondVariance");
+    startSize_ = num("startParticleSize", 0, kMaxSize);
+    startSizeVar_ = num("startParticleSizeVariance", 0, kMaxSize);
+    endSize_ = num("finishParticleSize", -1, kMaxSize, -1);  // -1: the size does not change
+    endSizeVar_ = num("finishParticleSizeVariance", 0, kMaxSize);
+    startSpin_ = any("rotationStart");
+    startSpinVar_ = any("rotationStartVariance");
+    endSpin_ = any("rotationEnd");
+    endSpinVar_ = any("rotationEndVariance");
+    gravity_ = {any("gravityx"), any("gravityy")};
+    speed_ = any("speed");
+    speedVar_ = any("speedVariance");
+    radialAccel_ = any("radialAcceleration");
+    radialAccelVar_ = ranged("radialAccelVariance", p.number("radialAccelVariance", "radialAccelerationVariance", 0),
+                             -kMaxDistance, kMaxDistance, 0);
+    tangentialAccel_ = any("tangentialAcceleration");
+    tangentialAccelVar_ = ranged("tangentialAccelVariance",
+                                 p.number("tangentialAccelVariance", "tangentialAccelerationVariance", 0),
+                                 -kMaxDistance, kMaxDistance, 0);
+    maxRadius_ = any("maxRadius");
+    maxRadiusVar_ = any("maxRadiusVariance");
+    minRadius_ = any("minRadius");
+    minRadiusVar_ = any("minRadiusVariance");
+    rotatePerSecond_ = any("rotatePerSecond");
+    rotatePerSecondVar_ = any("rotatePerSecondVariance");
 
-    BlendFunc b{uint32_t(p.number("blendFuncSource", float(blend::SRC_ALPHA))),
-                uint32_t(p.number("blendFuncDestination", float(blend::ONE_MINUS_SRC_ALPHA)))};
+    BlendFunc b{blendFactor("blendFuncSource", blend::SRC_ALPHA),
+                blendFactor("blendFuncDestination", blend::ONE_MINUS_SRC_ALPHA)};
     // Our textures are premultiplied: SRC_ALPHA would weigh the colour by alpha twice.
     if (b.src == blend::SRC_ALPHA) b.src = blend::ONE;
     blend_ = b;
@@ -231,12 +275,12 @@ void ParticleSystem::emit() {
     p.color = start;
     p.deltaColor = {(end.r - start.r) / p.life, (end.g - start.g) / p.life, (end.b - start.b) / p.life,
                     (end.a - start.a) / p.life};
-    const float startSize = std::max(0.0f, startSize_ + startSizeVar_ * rand11());
+    const float startSize = std::clamp(startSize_ + startSizeVar_ * rand11(), 0.0f, kMaxSize);
     p.size = startSize;
     if (endSize_ == -1) {
         p.deltaSize = 0;
     } else {
-        const float endSize = std::max(0.0f, endSize_ + endSizeVar_ * rand11());
+        const float endSize = std::clamp(endSize_ + endSizeVar_ * rand11(), 0.0f, kMaxSize);
         p.deltaSize = (endSize - startSize) / p.life;
     }
     const float startSpin = startSpin_ + startSpinVar_ * rand11();

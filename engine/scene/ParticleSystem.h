@@ -84,6 +84,8 @@ private:
     void loadTexture(const PropertyList& plist, const std::string& plistDir);
     void emit();
     void step(Particle& p, float dt) const;
+    // `value` if it lies in lo..hi; else kept to the range (NaN: the fallback) with a log line.
+    float ranged(const std::string& key, float value, float lo, float hi, float fallback) const;
     float rand11();  // uniform in [-1, 1]
     Affine particleFrame(const Particle& p, const Affine& parentWorld) const;
 

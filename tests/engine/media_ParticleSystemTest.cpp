@@ -126,6 +126,30 @@ TEST_F(ParticleSystemTest, DrawsItsParticlesWithTheirTexture) {
     EXPECT_TRUE(near(at(screen, 420, 1024 - 500), {0, 0, 0, 255}));    // 16 points wide
 }
 
+// NaN, infinities and absurd numbers are kept to sane ranges with a log line: a count, a blend
+// factor, a colour, and a start size that must not make each particle bigger than the screen.
+TEST_F(ParticleSystemTest, HostileValuesAreKeptToSaneRanges) {
+    director()->clearColor = {0, 0, 0, 1};
+    ParticleSystem* ps = ParticleSystem::create("particles_hostile.plist");
+    ps->setPosition(384, 512);
+    runScene(ps);
+    seconds(0.1);
+    ASSERT_TRUE(ps->isLoaded());
+    EXPECT_EQ(ps->getTotalParticles(), 5000);
+    EXPECT_EQ(ps->getBlendFunc().src, blend::ONE);
+    EXPECT_EQ(ps->getBlendFunc().dst, blend::ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(ps->getEmitterMode(), ParticleSystem::Mode::Gravity);
+    EXPECT_GT(ps->getParticleCount(), 0);
+    for (const char* line : {"ParticleSystem: 'particles_hostile.plist' has startParticleSize = 1e+09; kept to 512",
+                             "ParticleSystem: 'particles_hostile.plist' has startColorBlue = nan; using 0",
+                             "ParticleSystem: 'particles_hostile.plist' has maxParticles = 1e+12; kept to 5000"})
+        EXPECT_TRUE(logged(line)) << line;
+    Image screen = testsupport::sharedGL().readPixels();
+    EXPECT_FALSE(near(at(screen, 384, 512), {0, 0, 0, 255}));  // the particles are drawn
+    EXPECT_TRUE(near(at(screen, 20, 20), {0, 0, 0, 255}));     // but no bigger than 512 points
+    EXPECT_TRUE(near(at(screen, 748, 1004), {0, 0, 0, 255}));
+}
+
 TEST_F(ParticleSystemTest, MissingOrBrokenFilesGiveAnEmptyHarmlessSystem) {
     struct Case { const char* file; const char* line; bool loaded; };
     const Case cases[] = {
