@@ -1,5 +1,8 @@
 #include "audio/AudioDecoder.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/Log.h"
 
 extern "C" {
@@ -22,7 +25,9 @@ std::string avError(int code) {
 // One decode: owns every FFmpeg object, so each early return frees them.
 class Decode {
 public:
-    explicit Decode(const std::string& path) : path_(path) {}
+    Decode(const std::string& path, double maxSeconds)
+        : path_(path),
+          maxFrames_(size_t(std::max(0.0, std::min(maxSeconds, AudioDecoder::kMaxSeconds)) * AudioClip::kSampleRate)) {}
     ~Decode() {
         swr_free(&swr_);
         av_channel_layout_uninit(&inLayout_);
@@ -40,8 +45,13 @@ public:
             log("Audio: cannot decode '%s' (no audio decoded)", path_.c_str());
             return {};
         }
+        // Damage explains a shortfall by itself; a tenth of a second of slack, since encoders
+        // round the declared length to whole frames.
         if (badPackets_ > 0)
             log("Audio: '%s' has damaged data, skipped %d packets", path_.c_str(), badPackets_);
+        else if (!full() && declaredSeconds_ > 0 && clip_.seconds() + 0.1 < declaredSeconds_)
+            log("Audio: '%s' decodes to %.2f s of the %.2f s it declares; the file is cut short",
+                path_.c_str(), clip_.seconds(), declaredSeconds_);
         return std::move(clip_);
     }
 
@@ -66,12 +76,14 @@ private:
         if ((r = avcodec_open2(dec_, codec, nullptr)) < 0) return fail("open decoder", r);
         frame_ = av_frame_alloc();
         pkt_ = av_packet_alloc();
-        if (st->duration > 0 && st->time_base.den > 0) {
-            const double sec = static_cast<double>(st->duration) * av_q2d(st->time_base);
-            if (sec > 0 && sec < AudioDecoder::kMaxSeconds)
-                clip_.samples.reserve(static_cast<size_t>((sec + 0.1) * AudioClip::kSampleRate) *
-                                      AudioClip::kChannels);
-        }
+        if (st->duration > 0 && st->time_base.den > 0)
+            declaredSeconds_ = static_cast<double>(st->duration) * av_q2d(st->time_base);
+        else if (fmt_->duration > 0)
+            declaredSeconds_ = static_cast<double>(fmt_->duration) / AV_TIME_BASE;
+        const double sec = declaredSeconds_;
+        if (sec > 0 && sec < AudioDecoder::kMaxSeconds)
+            clip_.samples.reserve(std::min(static_cast<size_t>((sec + 0.1) * AudioClip::kSampleRate), maxFrames_) *
+                                  AudioClip::kChannels);
         return true;
     }
 
@@ -140,8 +152,11 @@ private:
         return true;
     }
 
+    // Never past the cap, even inside one long packet (or one resampled from a tiny rate):
+    // what does not fit stays in the resampler and is dropped with it.
     void convert(const uint8_t** in, int count) {
-        const int room = swr_get_out_samples(swr_, count);
+        const size_t left = maxFrames_ - std::min(maxFrames_, clip_.frames());
+        const int room = int(std::min<int64_t>(swr_get_out_samples(swr_, count), int64_t(left)));
         if (room <= 0) return;
         const size_t old = clip_.samples.size();
         clip_.samples.resize(old + static_cast<size_t>(room) * AudioClip::kChannels);
@@ -150,9 +165,11 @@ private:
         clip_.samples.resize(old + static_cast<size_t>(got > 0 ? got : 0) * AudioClip::kChannels);
     }
 
-    bool full() const { return clip_.seconds() >= AudioDecoder::kMaxSeconds; }
+    bool full() const { return clip_.frames() >= maxFrames_; }
 
     std::string path_;
+    size_t maxFrames_;
+    double declaredSeconds_ = 0;
     AVFormatContext* fmt_ = nullptr;
     AVCodecContext* dec_ = nullptr;
     AVFrame* frame_ = nullptr;
@@ -167,11 +184,11 @@ private:
 
 }  // namespace
 
-AudioClip AudioDecoder::decodeFile(const std::string& path) {
+AudioClip AudioDecoder::decodeFile(const std::string& path, double maxSeconds) {
     // FFmpeg would print a line for every damaged frame; our one summary line says enough.
     static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
     (void)quiet;
-    return Decode(path).run();
+    return Decode(path, maxSeconds).run();
 }
 
 }  // namespace eng

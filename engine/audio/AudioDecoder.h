@@ -7,7 +7,8 @@
 //
 // Does not: stream (the game's sounds are small), seek, or keep the file open. A missing,
 // unreadable or undecodable file gives an empty clip and one log line; damaged data inside an
-// otherwise good file is skipped (with one log line) and the rest is kept. Every loop is
+// otherwise good file is skipped (with one log line) and the rest is kept; a file that decodes
+// shorter than its header declares (cut off in a copy) plays what it has, with a log line. Every loop is
 // bounded by the file's packets, so corrupt data cannot make it hang.
 #pragma once
 #include <string>
@@ -22,7 +23,8 @@ public:
     // headers that claim hours of audio).
     static constexpr double kMaxSeconds = 20 * 60;
 
-    static AudioClip decodeFile(const std::string& path);
+    // The cap holds sample-exactly: no packet, however long, decodes past it.
+    static AudioClip decodeFile(const std::string& path, double maxSeconds = kMaxSeconds);
 };
 
 }  // namespace eng

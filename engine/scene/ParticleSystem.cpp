@@ -48,7 +48,11 @@ std::string base64Decode(const std::string& in) {
     return out;
 }
 
-// gzip or zlib data inflated; anything else is returned as it is (raw PNG bytes).
+// An embedded particle picture is a few kilobytes; a small file must not inflate to gigabytes.
+constexpr size_t kMaxInflated = 8u << 20;
+
+// gzip or zlib data inflated; anything else is returned as it is (raw PNG bytes). Empty when
+// the data is damaged or inflates past kMaxInflated.
 std::string inflateIfPacked(const std::string& in) {
     const auto* b = reinterpret_cast<const unsigned char*>(in.data());
     const bool gzip = in.size() > 2 && b[0] == 0x1f && b[1] == 0x8b;
@@ -67,6 +71,7 @@ std::string inflateIfPacked(const std::string& in) {
         rc = inflate(&zs, Z_NO_FLUSH);
         out.append(buf, sizeof buf - zs.avail_out);
         if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;  // truncated
+        if (out.size() > kMaxInflated) break;              // a bomb
     }
     inflateEnd(&zs);
     return rc == Z_STREAM_END ? out : std::string();
@@ -234,7 +239,7 @@ void ParticleSystem::loadTexture(const PropertyList& p, const std::string& plist
             return;
         }
         log("ParticleSystem: '%s' has unreadable embedded texture data (%s)", file_.c_str(),
-            png.empty() ? "not base64 of a gzip'd or plain picture" : why.c_str());
+            png.empty() ? "not base64 of a gzip'd or plain picture, or larger than 8 MiB inflated" : why.c_str());
     } else {
         log("ParticleSystem: '%s' names texture '%s', which cannot be loaded", file_.c_str(), name.c_str());
     }

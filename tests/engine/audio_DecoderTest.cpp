@@ -113,23 +113,35 @@ TEST_F(AudioDecoderTest, BackgroundMusicLoopsWithoutGapOrClick) {
     }
 }
 
-TEST_F(AudioDecoderTest, ResamplesAndWidensAMonoWav) {
-    // 0.5 s of a 440 Hz sine, mono 16-bit at 22050 Hz.
-    const uint32_t rate = 22050, frames = rate / 2;
+// A mono 16-bit WAV of a 440 Hz sine.
+std::string sineWav(uint32_t rate, uint32_t frames) {
     std::string data;
     for (uint32_t i = 0; i < frames; ++i) {
         const int16_t v = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440 * i / rate));
         data.append(reinterpret_cast<const char*>(&v), 2);
     }
+    const uint32_t declared = 2 * frames;
     auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-    const std::string wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-                            u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) + data;
+    return "RIFF" + u32(36 + declared) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate * 2) +
+           u16(2) + u16(16) + "data" + u32(declared) + data;
+}
 
+TEST_F(AudioDecoderTest, ResamplesAndWidensAMonoWav) {
+    // 0.5 s of a 440 Hz sine, mono 16-bit at 22050 Hz.
+    const std::string wav = sineWav(22050, 22050 / 2);
     const eng::AudioClip clip = eng::AudioDecoder::decodeFile(write("tone.wav", wav));
     EXPECT_NEAR(clip.seconds(), 0.5, 0.01);
     EXPECT_NEAR(rms(clip, 1000, 10000), 12000 / 32768.0 / std::sqrt(2.0), 0.01);
     for (size_t i = 0; i < clip.frames(); ++i) ASSERT_EQ(clip.samples[2 * i], clip.samples[2 * i + 1]);
+}
+
+// At 1000 Hz one packet holds about a second, 44 times that once resampled: the length cap
+// still holds to the sample.
+TEST_F(AudioDecoderTest, TheLengthCapHoldsInsideOnePacket) {
+    const std::string path = write("slow.wav", sineWav(1000, 3000));
+    EXPECT_NEAR(eng::AudioDecoder::decodeFile(path).seconds(), 3.0, 0.01);
+    EXPECT_EQ(eng::AudioDecoder::decodeFile(path, 0.5).frames(), size_t(eng::AudioClip::kSampleRate / 2));
 }
 
 TEST_F(AudioDecoderTest, MissingOrGarbageFilesGiveAnEmptyClipAndOneLogLine) {
@@ -154,9 +166,14 @@ TEST_F(AudioDecoderTest, DamagedRealFilesKeepWhatDecodes) {
     ASSERT_GT(good.size(), 200000u);
     const eng::AudioClip full = eng::AudioDecoder::decodeFile(kAssets + "/bgsound.mp3");
 
-    const eng::AudioClip cut = eng::AudioDecoder::decodeFile(write("cut.mp3", good.substr(0, good.size() / 3)));
+    EXPECT_TRUE(eng::logcapture::lines().empty());
+
+    // Cut off after its header was written: it plays what it has and says so.
+    const std::string cutPath = write("cut.mp3", good.substr(0, good.size() / 3));
+    const eng::AudioClip cut = eng::AudioDecoder::decodeFile(cutPath);
     EXPECT_GT(cut.seconds(), full.seconds() / 4);
     EXPECT_LT(cut.seconds(), full.seconds() / 2);
+    EXPECT_TRUE(loggedStartingWith("Audio: '" + cutPath + "' decodes to "));
 
     std::string holed = good;
     const std::string noise = randomBytes(20000, 3);

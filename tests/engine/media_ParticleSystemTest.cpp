@@ -1,5 +1,7 @@
 // Particle systems from property-list files: loading, emission, movement, ending, drawing, and
 // the files that are missing or broken.
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -148,6 +150,42 @@ TEST_F(ParticleSystemTest, HostileValuesAreKeptToSaneRanges) {
     EXPECT_FALSE(near(at(screen, 384, 512), {0, 0, 0, 255}));  // the particles are drawn
     EXPECT_TRUE(near(at(screen, 20, 20), {0, 0, 0, 255}));     // but no bigger than 512 points
     EXPECT_TRUE(near(at(screen, 748, 1004), {0, 0, 0, 255}));
+}
+
+std::string base64(const std::string& in) {
+    static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    unsigned acc = 0;
+    int bits = 0;
+    for (unsigned char c : in) {
+        acc = (acc << 8) | c;
+        for (bits += 8; bits >= 6; bits -= 6) out += k[(acc >> (bits - 6)) & 63];
+    }
+    if (bits > 0) out += k[(acc << (6 - bits)) & 63];
+    return out;
+}
+
+// 32 MiB of zeros packed into 32 KB of embedded texture data: refused before it is inflated whole.
+TEST_F(ParticleSystemTest, EmbeddedTextureDataThatInflatesPastTheLimitIsRefused) {
+    const std::string zeros(32u << 20, '\0');
+    std::string packed(compressBound(uLong(zeros.size())), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                        reinterpret_cast<const Bytef*>(zeros.data()), uLong(zeros.size()), 9), Z_OK);
+    packed.resize(packedSize);
+    std::string plist;
+    ASSERT_TRUE(FileUtils::readFile(std::string(BRINDELLE_FIXTURE_DIR) + "/particles_burst.plist", plist));
+    const size_t from = plist.find("<string>", plist.find("textureImageData")) + 8;
+    plist.replace(from, plist.find("</string>", from) - from, base64(packed));
+    const std::string path = testing::TempDir() + "particles_bomb.plist";
+    ASSERT_TRUE(FileUtils::writeFileAtomic(path, plist));
+
+    ParticleSystem* ps = ParticleSystem::create(path);
+    EXPECT_TRUE(ps->isLoaded());
+    EXPECT_TRUE(ps->getTexture()->empty());
+    bool refused = false;
+    for (const std::string& l : logcapture::lines()) refused |= l.find("larger than 8 MiB inflated") != std::string::npos;
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(ParticleSystemTest, MissingOrBrokenFilesGiveAnEmptyHarmlessSystem) {
