@@ -47,8 +47,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     d->getOpenGLView()->setDesignResolutionSize(My_ScreenSize.width, My_ScreenSize.height,
                                                 ResolutionPolicy::ExactFit);
 
-    LanguageID = store->getBool("IsLocalAppLanguage") ? store->getInt("MyMultiLanguageID")
-                                                      : languageNumber(deviceLanguage_);
+    LanguageID = store->getBool("IsLocalAppLanguage") ? storedLanguage() : languageNumber(deviceLanguage_);
     demoClass::My_LanguageCodeIs(LanguageID);
 
     sweepStoredKeys();
@@ -57,6 +56,15 @@ void AppDelegate::applicationDidFinishLaunching() {
     d->setDisplayStats(false);
     d->setAnimationInterval(1.0 / 60);
     d->runWithScene(scenetable::make("SplashActivity"));
+}
+
+// A number past the table (a damaged or foreign store) would index nothing on the host's
+// side: it counts as absent, which reads as 0.
+int AppDelegate::storedLanguage() {
+    const int stored = Director::getInstance()->getSettings()->getInt("MyMultiLanguageID");
+    if (stored >= 0 && stored < int(std::size(kLanguageCodes))) return stored;
+    log("Launch: \"MyMultiLanguageID\" is %d, not a language; treated as absent", stored);
+    return 0;
 }
 
 void AppDelegate::sweepStoredKeys() {

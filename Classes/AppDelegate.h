@@ -16,6 +16,7 @@ public:
     static int languageNumber(const std::string& code);
 
 private:
+    static int storedLanguage();
     void sweepStoredKeys();
     void writeLaunchKeys();
 

@@ -109,6 +109,7 @@ void Director::mainLoop(float dt) {
     if (next_) swapScenes();
     scheduler_->update(dt);  // timers first: a timer may start an action that steps this frame
     actions_->update(dt);
+    settings_->retryFailedFlush();  // a flush that another process's lock held back
     lastUpdate_ = secondsSince(t0);
     auto t1 = std::chrono::steady_clock::now();
     drawScene();

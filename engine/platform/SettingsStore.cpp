@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -90,7 +91,7 @@ bool SettingsStore::open(const std::string& filePath) {
     close();
     bool unreadable = false;
     if (openDatabase(filePath, unreadable)) return true;
-    if (!unreadable) return false;
+    if (!unreadable) return FileUtils::exists(filePath) && openReadOnly(filePath);
 
     std::string aside = keepAside(filePath);
     if (aside.empty()) return false;
@@ -107,7 +108,7 @@ bool SettingsStore::openDatabase(const std::string& filePath, bool& unreadable) 
     db_ = db;  // sqlite hands back a handle even on failure; it must be closed either way
     if (rc == SQLITE_OK) {
         // Another process (a crashed writer's recovery, a tool) may hold the lock briefly.
-        sqlite3_busy_timeout(db, 2000);
+        sqlite3_busy_timeout(db, kFlushWaitMs);
         if (prepareSchema(unreadable) && load(unreadable)) {
             path_ = filePath;
             return true;
@@ -119,6 +120,37 @@ bool SettingsStore::openDatabase(const std::string& filePath, bool& unreadable) 
     closeDatabase();
     values_.clear();
     return false;
+}
+
+// A file we may read but not write: opened as unchangeable (no lock, no journal, which a
+// read-only folder could not hold), its values loaded, the handle closed again.
+bool SettingsStore::openReadOnly(const std::string& filePath) {
+    std::string uri = "file:";
+    for (char c : filePath) {
+        if (c == '?' || c == '#' || c == '%') {
+            char hex[4];
+            snprintf(hex, sizeof hex, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_ = db;
+    bool unreadable = false;
+    const bool ok = rc == SQLITE_OK && load(unreadable);
+    closeDatabase();
+    if (!ok) {
+        values_.clear();
+        return false;
+    }
+    path_ = filePath;
+    readOnly_ = true;
+    log("SettingsStore: '%s' can be read but not written; changes are kept in memory only",
+        filePath.c_str());
+    return true;
 }
 
 // Checks the file is a sound database holding our table (creating it in an empty one) and sets
@@ -219,11 +251,19 @@ bool SettingsStore::load(bool& unreadable) {
 }
 
 void SettingsStore::close() {
+    // The last chance to save: worth waiting for a lock here, and no retry is coming.
+    if (db_) sqlite3_busy_timeout(sql(db_), kCloseWaitMs);
+    retryAt_ = 0;
     flush();
+    if (db_ && !pending_.empty())
+        log("SettingsStore: %zu changes to '%s' could not be saved before closing", pending_.size(),
+            path_.c_str());
     closeDatabase();
     values_.clear();
     pending_.clear();
     path_.clear();
+    readOnly_ = flushFailed_ = false;
+    retryAt_ = 0;
 }
 
 void SettingsStore::closeDatabase() {
@@ -280,12 +320,38 @@ void SettingsStore::set(const std::string& key, Value v) {
     pending_[key] = std::move(v);
 }
 
+namespace {
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 void SettingsStore::flush() {
     if (pending_.empty()) return;
-    if (!db_) {  // memory only: nothing to write to
+    if (!db_) {  // memory only (or read-only): the values stay in values_, nothing to write to
         pending_.clear();
         return;
     }
+    if (flushFailed_ && now() < retryAt_) return;  // the lock was held a moment ago: later
+    std::string why;
+    if (write(why)) {
+        if (flushFailed_) log("SettingsStore: saved to '%s' after waiting for its lock", path_.c_str());
+        flushFailed_ = false;
+        pending_.clear();
+        return;
+    }
+    if (!flushFailed_)
+        log("SettingsStore: saving to '%s' failed: %s; will retry on a later frame", path_.c_str(),
+            why.c_str());
+    flushFailed_ = true;
+    retryAt_ = now() + kRetrySeconds;
+}
+
+void SettingsStore::retryFailedFlush() {
+    if (flushFailed_) flush();
+}
+
+bool SettingsStore::write(std::string& why) {
     sqlite3* db = sql(db_);
     sqlite3_stmt* st = nullptr;
     int rc = exec(db, "BEGIN IMMEDIATE");
@@ -309,13 +375,10 @@ void SettingsStore::flush() {
     }
     sqlite3_finalize(st);
     if (rc == SQLITE_OK) rc = exec(db, "COMMIT");
-    if (rc == SQLITE_OK) {
-        pending_.clear();
-        return;
-    }
-    log("SettingsStore: saving to '%s' failed: %s; will retry on the next flush", path_.c_str(),
-        sqlite3_errmsg(db));
+    if (rc == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    return false;
 }
 
 }  // namespace eng

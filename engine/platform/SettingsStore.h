@@ -2,6 +2,12 @@
 // false / 0 / 0.0 / "" for a missing key. Backed by SQLite in the writable directory, so each
 // flush is atomic and a crash at any instant leaves the last flushed state. A file that is not
 // a readable store is moved aside (".corrupt" suffix) with a log line and the store starts empty.
+// A store that can be read but not written (a read-only file or folder) is read, and changes
+// are kept in memory with a log line.
+//
+// A flush never holds the game thread for long: while another process holds the file's lock it
+// waits a few milliseconds, keeps the changes pending and tries again on a later frame
+// (retryFailedFlush(), which the director calls every frame), so nothing is lost.
 //
 // Reading a key with another type than it was stored with: bool, int and float convert into
 // each other (true=1, nonzero=true, float->int truncates; NaN or out of range gives the
@@ -43,9 +49,16 @@ public:
     void setString(const std::string& key, const std::string& v);
 
     // Writes every pending change to disk in one transaction. On failure the changes stay
-    // pending for the next flush.
+    // pending, and flushes within the next kRetrySeconds leave them so without trying.
     void flush();
+    // A flush that failed is tried again once kRetrySeconds have passed; cheap otherwise.
+    void retryFailedFlush();
     bool hasPendingChanges() const { return !pending_.empty(); }
+    bool isReadOnly() const { return readOnly_; }
+
+    static constexpr int kFlushWaitMs = 10;      // at most this long on another process's lock
+    static constexpr int kCloseWaitMs = 2000;    // the last flush, when the store closes
+    static constexpr double kRetrySeconds = 0.25;
 
     const std::map<std::string, Value>& all() const { return values_; }
     const std::string& path() const { return path_; }
@@ -55,11 +68,16 @@ private:
     std::map<std::string, Value> pending_;
     std::string path_;
     void* db_ = nullptr;  // sqlite3*
+    bool readOnly_ = false;
+    bool flushFailed_ = false;
+    double retryAt_ = 0;  // steady-clock seconds before which a failed flush is not retried
 
     void set(const std::string& key, Value v);
     bool openDatabase(const std::string& filePath, bool& unreadable);
     bool prepareSchema(bool& unreadable);
     bool load(bool& unreadable);
+    bool openReadOnly(const std::string& filePath);
+    bool write(std::string& why);
     void closeDatabase();
 };
 

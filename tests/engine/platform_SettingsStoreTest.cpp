@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -343,6 +344,67 @@ TEST_F(SettingsStoreTest, OlderCorruptFilesAreKept) {
     EXPECT_EQ(read(path + ".corrupt.1"), "bad 1");
     EXPECT_EQ(read(path + ".corrupt.2"), "bad 2");
     EXPECT_TRUE(eng::logcapture::contains(asideLine(path + ".corrupt.2")));
+}
+
+// Another process holding the file's lock (a backup tool, a second copy of the game) must not
+// stall the game thread: flushes give up at once and a later frame saves everything.
+TEST_F(SettingsStoreTest, AFlushDoesNotWaitOnAnotherProcesssLockAndLosesNothing) {
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) {  // as many flushes as a launch makes
+        s.setInt("k" + std::to_string(i), i);
+        s.flush();
+        s.retryFailedFlush();
+    }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(waited, 1.0);  // a blocking store waits seconds on each
+    EXPECT_TRUE(s.hasPendingChanges());
+    EXPECT_EQ(s.getInt("k4"), 4);  // the game reads its own writes meanwhile
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::this_thread::sleep_for(std::chrono::duration<double>(SettingsStore::kRetrySeconds + 0.05));
+    s.retryFailedFlush();
+    EXPECT_FALSE(s.hasPendingChanges());
+    s.close();
+    ASSERT_TRUE(s.open(path));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.getInt("k" + std::to_string(i), -1), i);
+}
+
+// A store in a read-only file and folder is read (the saved language still counts); changes
+// stay in memory. Root may write anything, so the store runs as an ordinary user then.
+TEST_F(SettingsStoreTest, AStoreThatCanBeReadButNotWrittenIsStillRead) {
+    {
+        SettingsStore s;
+        ASSERT_TRUE(s.open(path));
+        s.setInt("MyMultiLanguageID", 10);
+        s.flush();
+    }
+    chmod(path.c_str(), 0444);
+    chmod(dir.c_str(), 0555);
+    const int status = inChild([&] {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+        SettingsStore s;
+        if (!s.open(path)) _exit(11);
+        if (!s.isReadOnly() || s.getInt("MyMultiLanguageID") != 10) _exit(12);
+        s.setInt("MyMultiLanguageID", 3);
+        s.flush();
+        if (s.getInt("MyMultiLanguageID") != 3) _exit(13);
+        bool told = false;
+        for (const auto& l : eng::logcapture::lines()) told |= l.find("can be read but not written") != std::string::npos;
+        _exit(told ? 0 : 14);
+    });
+    chmod(dir.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    SettingsStore s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(s.getInt("MyMultiLanguageID"), 10);  // the file itself was left alone
 }
 
 TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {

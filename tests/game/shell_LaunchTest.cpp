@@ -86,6 +86,21 @@ TEST_F(LaunchTest, DeviceLanguageOrTheStoredChoice) {
     boot();
     EXPECT_EQ(LanguageID, 0);  // "MyMultiLanguageID" is absent
     EXPECT_EQ(director()->getHostCalls()->log()[1].args, std::vector<std::string>{"0"});
+    // A stored number the table does not have counts as absent.
+    for (int stored : {55, -1, 2147483647}) {
+        settings()->setInt("MyMultiLanguageID", stored);
+        settings()->flush();
+        brindelle_shutdown();
+        boot();
+        EXPECT_EQ(LanguageID, 0) << stored;
+        EXPECT_TRUE(logged("Launch: \"MyMultiLanguageID\" is " + std::to_string(stored) +
+                           ", not a language; treated as absent"));
+    }
+    settings()->setInt("MyMultiLanguageID", 54);
+    settings()->flush();
+    brindelle_shutdown();
+    boot();
+    EXPECT_EQ(LanguageID, 54);
 }
 
 TEST_F(LaunchTest, ShrinkRequestNinetySevenAndItsRepeat) {
