@@ -14,6 +14,7 @@
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
 #include "render/Renderer.h"
+#include "render/Texture.h"
 #include "render/TextureCache.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
@@ -142,7 +143,9 @@ void Director::setRendererReady() {
         return;
     }
     renderer_->reinit();
-    textures_->reloadAll();
+    // Every live picture, not only those still in the cache: a share empties the cache while
+    // the menu's sprites keep showing theirs.
+    Texture::reloadAll();
     auto hooks = restoreHooks_;
     for (auto& h : hooks) h.second();
 }

@@ -133,8 +133,21 @@ bool HeadlessGL::makeContext(void* config) {
         return false;
     }
     context_ = ctx;
+    config_ = config;
     error_.clear();
     return true;
+}
+
+bool HeadlessGL::recreateContext() {
+    if (!valid()) return false;
+    destroyFramebuffer();
+    EGLDisplay dpy = display_;
+    eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(dpy, context_);
+    context_ = nullptr;
+    if (!makeContext(config_)) return fail("cannot re-create the context (" + error_ + ")");
+    makeFramebuffer();
+    return fbo_ != 0 || fail("cannot make the offscreen framebuffer");
 }
 
 void HeadlessGL::makeFramebuffer() {

@@ -25,6 +25,10 @@ public:
     bool create(int w, int h);
     // Re-makes the framebuffer at the new size; its contents are lost.
     void resize(int w, int h);
+    // What a phone does when the app comes back: the GL context is destroyed (with every
+    // texture, buffer and shader in it) and a new one made current, with a new framebuffer.
+    // Every GL name handed out before is meaningless afterwards. False if no new context.
+    bool recreateContext();
     uint32_t framebuffer() const { return fbo_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -49,6 +53,7 @@ private:
     void* display_ = nullptr;  // EGLDisplay, EGLContext, EGLSurface kept opaque here
     void* context_ = nullptr;
     void* surface_ = nullptr;
+    void* config_ = nullptr;
     uint32_t fbo_ = 0, colorTex_ = 0;
     int width_ = 0, height_ = 0;
     std::string error_;

@@ -6,12 +6,35 @@
 
 namespace eng {
 
+namespace {
+// GL names live in the one context of the process's one thread, and so does this list.
+Texture* gLive = nullptr;
+size_t gLiveCount = 0;
+}  // namespace
+
+Texture::Texture() {
+    nextLive_ = gLive;
+    if (gLive) gLive->prevLive_ = this;
+    gLive = this;
+    ++gLiveCount;
+}
+
 Texture::~Texture() {
     if (glName_) {
         GLuint name = glName_;
         glDeleteTextures(1, &name);
     }
+    if (prevLive_) prevLive_->nextLive_ = nextLive_;
+    else gLive = nextLive_;
+    if (nextLive_) nextLive_->prevLive_ = prevLive_;
+    --gLiveCount;
 }
+
+void Texture::reloadAll() {
+    for (Texture* t = gLive; t; t = t->nextLive_) t->reload();
+}
+
+size_t Texture::liveCount() { return gLiveCount; }
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
     Image image = fullPath.empty() ? Image{} : Image::load(fullPath, nullptr);

@@ -2,7 +2,9 @@
 // default blend function is (ONE, ONE_MINUS_SRC_ALPHA).
 //
 // A texture that failed to load is "empty": size 0 x 0, name 0, drawn as nothing.
-// Textures keep their decoded pixels so that a re-created GL context can restore them.
+// Textures keep their decoded pixels so that a re-created GL context can restore them: every
+// live texture is listed, so the restore reaches each picture a node, an action or a cache
+// still holds, whoever made it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -30,9 +32,12 @@ public:
 
     // Re-uploads the kept pixels after the GL context was lost and re-created.
     void reload();
+    // Every live texture re-uploaded (textures without kept pixels are left to their owner).
+    static void reloadAll();
+    static size_t liveCount();
 
 protected:
-    Texture() = default;
+    Texture();
     ~Texture() override;
     void upload(const Image& image);
 
@@ -40,6 +45,10 @@ protected:
     int width_ = 0, height_ = 0;
     std::string path_;
     Image pixels_;  // premultiplied RGBA, top row first
+
+private:
+    Texture* prevLive_ = nullptr;  // the list of live textures, newest first
+    Texture* nextLive_ = nullptr;
 };
 
 }  // namespace eng

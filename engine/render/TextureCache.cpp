@@ -45,8 +45,4 @@ void TextureCache::removeAll() {
     textures_.clear();
 }
 
-void TextureCache::reloadAll() {
-    for (auto& [name, t] : textures_) t->reload();
-}
-
 }  // namespace eng

@@ -23,7 +23,6 @@ public:
     Texture* find(const std::string& fileName) const;
     void removeUnused();  // drops textures only the cache holds
     void removeAll();
-    void reloadAll();     // after the GL context was re-created
     size_t size() const { return textures_.size(); }
 
 private:

@@ -40,9 +40,7 @@ std::string firstFontIn(const std::string& dir) {
 
 Label::Label() = default;
 
-Label::~Label() {
-    if (Director::exists()) Director::getInstance()->removeContextRestoreHook(this);
-}
+Label::~Label() = default;
 
 Label* Label::create(const std::string& text, const std::string& fontName, float fontSize) {
     auto* l = autoreleased(new Label());
@@ -54,11 +52,7 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
     if (!path.empty()) l->font_ = Font::open(path, int(std::lround(fontSize)), &why);
     if (!l->font_)
         log("Label: no font for '%s'%s%s", fontName.c_str(), path.empty() ? "" : ": ", why.c_str());
-    l->render();
-    // Our picture is not in the texture cache: put it back ourselves after a context loss.
-    Director::getInstance()->addContextRestoreHook(l, [l] {
-        if (l->texture_) l->texture_->reload();
-    });
+    l->render();  // a live texture: restored with the others after a context loss
     return l;
 }
 

@@ -90,9 +90,7 @@ std::string dirOf(const std::string& path) {
 
 ParticleSystem::ParticleSystem() { scheduleUpdate(); }
 
-ParticleSystem::~ParticleSystem() {
-    if (Director::exists()) Director::getInstance()->removeContextRestoreHook(this);
-}
+ParticleSystem::~ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* ps = autoreleased(new ParticleSystem());
@@ -233,9 +231,7 @@ void ParticleSystem::loadTexture(const PropertyList& p, const std::string& plist
         Image img = png.empty() ? Image{} : Image::decode(reinterpret_cast<const uint8_t*>(png.data()),
                                                           png.size(), &why);
         if (!img.empty()) {
-            texture_ = Texture::createFromImage(img);
-            // Not in the texture cache: put it back ourselves after a context loss.
-            Director::getInstance()->addContextRestoreHook(this, [this] { texture_->reload(); });
+            texture_ = Texture::createFromImage(img);  // restored with every live texture
             return;
         }
         log("ParticleSystem: '%s' has unreadable embedded texture data (%s)", file_.c_str(),

@@ -95,15 +95,27 @@ TEST_F(TextureCacheTest, MissingOrCorruptFileIsCachedEmptyWithOneLogLine) {
     }
 }
 
-TEST_F(TextureCacheTest, CachedTexturesDrawAfterReloadAll) {
+// After a real context loss every live texture comes back, also one the cache has let go of
+// while something still holds it.
+TEST_F(TextureCacheTest, EveryLiveTextureDrawsAfterARealContextLoss) {
     TextureCache cache(files_);
-    Texture* t = cache.addImage("red.png");
-    cache.reloadAll();  // new names in the current context; the pictures are the kept pixels
-    ASSERT_FALSE(t->empty());
+    RefPtr<Texture> dropped(cache.addImage("red.png"));
+    cache.removeAll();
+    Texture* cached = cache.addImage("blue.png");
+    const size_t live = Texture::liveCount();
+    ASSERT_TRUE(gl_->recreateContext());
+    ASSERT_TRUE(r().reinit());
+    Texture::reloadAll();
+    EXPECT_EQ(Texture::liveCount(), live);
     begin();
-    draw(t, quad(Rect(0, 0, 768, 1024)));
+    draw(dropped.get(), quad(Rect(0, 0, 384, 1024)));
+    draw(cached, quad(Rect(384, 0, 384, 1024)));
     r().endFrame();
-    EXPECT_TRUE(near(at(frame(), 30, 30), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(frame(), 10, 30), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(at(frame(), 80, 30), {0, 0, 255, 255}));
+    dropped.reset();
+    eng::AutoreleasePool::current().drain();
+    EXPECT_EQ(Texture::liveCount(), live - 1);
 }
 
 }  // namespace

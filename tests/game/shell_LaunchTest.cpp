@@ -192,6 +192,7 @@ TEST_F(LaunchTest, ARepeatedBackgroundReportStillBringsTheMusicBack) {
 TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
     boot();
     const std::string before = brindelle_debug_state_json();
+    ASSERT_TRUE(testsupport::sharedGL().recreateContext());  // a real loss: every old name is gone
     brindelle_surface_ready(768, 1024);
     const auto& posted = director()->getNotificationCenter()->posted();
     EXPECT_EQ(posted, std::vector<std::string>{"event_come_to_foreground"});

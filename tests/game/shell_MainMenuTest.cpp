@@ -162,6 +162,31 @@ TEST_F(MainMenuTest, SharePicturesTheMenuWithoutThePanelBeforeTheShareSheet) {
     EXPECT_TRUE(item(HelloWorld::kSoundTag)->isEnabled());
 }
 
+// The share empties the texture cache while the menu's sprites keep their pictures; a real
+// context loss afterwards must bring every one of them back, not only what the cache holds.
+TEST_F(MainMenuTest, AfterAShareARealContextLossBringsBackEveryPicture) {
+    frames(1);
+    const eng::Image before = testsupport::sharedGL().readPixels();
+    tapItem(HelloWorld::kSettingsTag);
+    seconds(1.0);
+    tapItem(HelloWorld::kSettingsTag);
+    seconds(1.0);
+    tapItem(HelloWorld::kShareTag);
+    seconds(2.5);
+    ASSERT_TRUE(testsupport::sharedGL().recreateContext());
+    brindelle_surface_ready(768, 1024);
+    frames(1);
+    const eng::Image after = testsupport::sharedGL().readPixels();
+    int differ = 0;
+    for (int y = 0; y < 1024; y += 16)
+        for (int x = 0; x < 768; x += 16) {
+            const uint8_t* a = before.pixel(x, y);
+            const uint8_t* b = after.pixel(x, y);
+            differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30;
+        }
+    EXPECT_LT(differ, 48 * 64 / 50) << "the menu looks as it did before the share";
+}
+
 TEST_F(MainMenuTest, AHostWithoutPromotionOrAnalyticsStillPlays) {
     brindelle_shutdown();
     withheld = {"showMore", "hideMore", "mainScreenTrue", "mainScreenFalse", "sendScreen", "getInstance"};
