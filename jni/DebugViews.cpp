@@ -144,6 +144,23 @@ std::string stateJson() {
     return o.str();
 }
 
+std::vector<DrawnPicture> drawnPictures() {
+    std::vector<DrawnPicture> out;
+    Director* d = Director::getInstance();
+    Scene* scene = d->getRunningScene();
+    if (!scene) return out;
+    const Size win = d->getWinSize();
+    const Rect window(0, 0, win.width, win.height);
+    walkInDrawOrder(scene, [&](Node* n, const Affine& world) {
+        if (n->pictureFile().empty() || !n->isEffectivelyVisible() || n->getOpacity() == 0) return;
+        // A menu item shows its pictures through child sprites: the item stands for them.
+        if (n->getParent() && n->getParent()->pictureFile() == n->pictureFile()) return;
+        const Rect box = worldBox(n, world);
+        if (box.intersectsRect(window)) out.push_back({n->pictureFile(), {box.midX(), box.midY()}});
+    });
+    return out;
+}
+
 bool check(const std::string& what, const std::string& value) {
     Director* d = Director::getInstance();
     if (what == "scene") {

@@ -21,6 +21,7 @@
 #include "platform/FileUtils.h"
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
+#include "render/Texture.h"
 #include "scene/Scene.h"
 
 using namespace eng;
@@ -202,6 +203,31 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
 int brindelle_debug_check(const char* what, const char* value) {
     if (!what || !value) return 0;
     return debugviews::check(what, value) ? 1 : 0;
+}
+
+const char* brindelle_debug_scene_name(int index) {
+    int built = 0;
+    for (const scenetable::Entry& e : scenetable::entries())
+        if (e.factory && built++ == index) return e.className;
+    return nullptr;
+}
+
+void brindelle_debug_live_counts(long* objects, long* textures) {
+    if (objects) *objects = long(Ref::liveCount());
+    if (textures) *textures = long(Texture::liveCount());
+}
+
+int brindelle_debug_pictures(int max, float* xy, const char** names) {
+    static std::vector<debugviews::DrawnPicture> drawn;
+    drawn = debugviews::drawnPictures();
+    for (int i = 0; i < int(drawn.size()) && i < max; ++i) {
+        if (xy) {
+            xy[2 * i] = drawn[size_t(i)].centre.x;
+            xy[2 * i + 1] = drawn[size_t(i)].centre.y;
+        }
+        if (names) names[i] = drawn[size_t(i)].picture.c_str();
+    }
+    return int(drawn.size());
 }
 
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds) {

@@ -95,6 +95,14 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y);
  *   "host"   value = a host method the game has called
  *   "audio"  value = an exact line of the recorded audio calls */
 int brindelle_debug_check(const char* what, const char* value);
+/* The scenes the game has built, by class name in scene-table order; NULL past the last. */
+const char* brindelle_debug_scene_name(int index);
+/* Live engine objects (nodes, actions, textures and the rest) and live textures: leak checks. */
+void brindelle_debug_live_counts(long* objects, long* textures);
+/* The drawn nodes that show a picture and lie at least partly in the window, in drawing order:
+ * up to `max` centres (design points) into xy[2 * i], xy[2 * i + 1] and picture names into
+ * names[i] (valid until the next call). Returns how many there are in all. */
+int brindelle_debug_pictures(int max, float* xy, const char** names);
 /* Seconds the last frame spent updating (timers, actions) and drawing. */
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds);
 

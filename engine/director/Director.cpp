@@ -107,7 +107,8 @@ void Director::swapScenes() {
 void Director::mainLoop(float dt) {
     if (!animating_) return;
     auto t0 = std::chrono::steady_clock::now();
-    if (next_) swapScenes();
+    const bool swapped = next_ != nullptr;
+    if (swapped) swapScenes();
     scheduler_->update(dt);  // timers first: a timer may start an action that steps this frame
     actions_->update(dt);
     settings_->retryFailedFlush();  // a flush that another process's lock held back
@@ -116,6 +117,9 @@ void Director::mainLoop(float dt) {
     drawScene();
     lastRender_ = secondsSince(t1);
     AutoreleasePool::current().drain();
+    // Pictures the old scene's last autoreleased objects (animations made this frame) still
+    // held at the switch are free now: they go too, not at some later switch.
+    if (swapped) textures_->removeUnused();
     ++frames_;
 }
 

@@ -25,6 +25,7 @@ Rect worldBox(Node* n, const Affine& world) {
 }
 
 Node* topmostShowing(Node* root, const std::string& picture, const Rect* window, bool shownOnly) {
+    if (picture.empty()) return nullptr;  // not every node that shows no picture
     Node *shown = nullptr, *any = nullptr;
     walkInDrawOrder(root, [&](Node* n, const Affine& world) {
         if (n->pictureFile() != picture) return;

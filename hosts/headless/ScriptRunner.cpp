@@ -1,30 +1,46 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "Monkey.h"
 #include "ScriptFile.h"
 #include "brindelle.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
-bool parseFloat(const std::string& s, float& out) {
+// The ranges a script may ask for. Coordinates far outside the window are still fingers on the
+// glass (the game must cope), but not so far that the window's scale turns them infinite.
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxWaitSeconds = 600;  // ten minutes of game time: far past any timer
+constexpr int kMaxSteps = 1000;
+constexpr int kFingers = 10;
+constexpr double kMaxMonkeyEvents = 1e7;
+
+bool parseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
     char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return end && *end == '\0' && !s.empty() && std::isfinite(out);
+    errno = 0;
+    out = std::strtod(s.c_str(), &end);
+    return *end == '\0' && errno != ERANGE && std::isfinite(out);
 }
 
-bool parseInt(const std::string& s, int& out) {
+bool parseWhole(const std::string& s, double lo, double hi, double& out) {
+    if (s.empty() || s.find_first_not_of("+-0123456789") != std::string::npos) return false;
     char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    out = int(v);
-    return end && *end == '\0' && !s.empty();
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || double(v) < lo || double(v) > hi) return false;
+    out = double(v);
+    return true;
 }
 
 // Splits on blanks; a "quoted part" stays one word (picture names have spaces).
@@ -34,7 +50,7 @@ std::vector<std::string> split(const std::string& line) {
     bool quoted = false, any = false;
     for (char c : line) {
         if (c == '"') { quoted = !quoted; any = true; continue; }
-        if (!quoted && (c == ' ' || c == '\t')) {
+        if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
             if (any) words.push_back(w);
             w.clear();
             any = false;
@@ -47,6 +63,12 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+bool oneOf(const std::string& w, std::initializer_list<const char*> choices) {
+    for (const char* c : choices)
+        if (w == c) return true;
+    return false;
+}
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -54,12 +76,203 @@ double percentile(std::vector<double> v, double p) {
 }
 }  // namespace
 
+// ---- the command table --------------------------------------------------------------------
+
+struct ScriptRunner::Command {
+    const char* name;
+    const char* args;   // as the usage shows them
+    const char* help;
+    // One letter per argument, the optional ones after '|': x coordinate, f finger, n steps,
+    // s seconds, p picture, o output file, w any word, h host method, e expectation,
+    // c scene class, S seed, N event count; T alone: a touch set (a phase, then F X Y each).
+    const char* kinds;
+    bool (ScriptRunner::*action)(const Line&, std::string&);
+};
+
+#define ACTION(name) &ScriptRunner::name
+const std::vector<ScriptRunner::Command>& ScriptRunner::table() {
+    static const std::vector<Command> commands = {
+    {"tap", "X Y", "a finger down and up at a point", "xx", ACTION(tap)},
+    {"down", "F X Y", "finger F (0..9) goes down", "fxx", ACTION(finger)},
+    {"move", "F X Y", "finger F moves", "fxx", ACTION(finger)},
+    {"up", "F X Y", "finger F lifts", "fxx", ACTION(finger)},
+    {"drag", "X1 Y1 X2 Y2 [STEPS]", "one finger from a point to another in STEPS frames (10)", "xxxx|n", ACTION(drag)},
+    {"touches", "began|moved|ended|cancelled F X Y [F X Y]...",
+     "one touch set of 1 to 10 fingers as a recording writes it, with no frame after it", "T", ACTION(touchSet)},
+    {"tapnode", "PICTURE", "a tap on the topmost node on screen that shows the picture", "p", ACTION(tapnode)},
+    {"dragnode", "PICTURE X Y [STEPS]", "a drag from that node to a point", "pxx|n", ACTION(dragnode)},
+    {"wait", "SECONDS", "runs frames for that long (at most 600 s)", "s", ACTION(wait)},
+    {"back", "", "the device's back key", "", ACTION(back)},
+    {"background", "", "the app goes to the background", "", ACTION(background)},
+    {"foreground", "", "the app comes back", "", ACTION(foreground)},
+    {"host", "ScaleMyView N|saveShareCallback|surface",
+     "a native call from the host; surface loses the GL context and makes a new one", "h|w", ACTION(host)},
+    {"scene", "NAME", "opens a scene of the scene table", "c", ACTION(scene)},
+    {"expect", "scene|logged|host|audio|picture|nopicture VALUE", "stops the run (exit 3) unless it holds", "ew",
+     ACTION(expect)},
+    {"shot", "FILE.png", "a screenshot", "o", ACTION(shot)},
+    {"dump", "FILE.json", "the scene graph", "o", ACTION(dump)},
+    {"state", "FILE.json", "shared state, settings, host calls, audio calls, log", "o", ACTION(state)},
+    {"monkey", "SEED COUNT", "COUNT seeded random events across every scene, checked as they go", "SN",
+     ACTION(monkey)},
+    };
+    return commands;
+}
+#undef ACTION
+
+namespace {
+// Checks one argument against its kind; "" when it is fine, else what is wrong.
+std::string checkArgument(char kind, const std::string& w, double& number) {
+    number = 0;
+    switch (kind) {
+        case 'x':
+            if (!parseNumber(w, number)) return "not a number: " + w;
+            if (std::fabs(number) > kMaxCoordinate) return "coordinate out of range (|v| <= 100000): " + w;
+            return "";
+        case 'f':
+            return parseWhole(w, 0, kFingers - 1, number) ? "" : "finger must be 0..9: " + w;
+        case 'n':
+            return parseWhole(w, 1, kMaxSteps, number) ? "" : "steps must be a whole number 1..1000: " + w;
+        case 's':
+            if (!parseNumber(w, number) || number < 0 || number > kMaxWaitSeconds)
+                return "wait needs seconds from 0 to 600: " + w;
+            return "";
+        case 'S':
+            return parseWhole(w, 0, 4294967295.0, number) ? "" : "seed must be a whole number 0..4294967295: " + w;
+        case 'N':
+            return parseWhole(w, 1, kMaxMonkeyEvents, number) ? "" : "count must be a whole number 1..10000000: " + w;
+        case 'p':
+            return w.empty() ? "an empty picture name matches no node" : "";
+        case 'c':
+            return w.empty() ? "an empty scene name" : "";
+        case 'o':
+            return w.empty() ? "an empty file name" : "";
+        case 'h':
+            return oneOf(w, {"ScaleMyView", "saveShareCallback", "surface"})
+                       ? ""
+                       : "unknown host method " + w + " (ScaleMyView, saveShareCallback, surface)";
+        case 'e':
+            return oneOf(w, {"scene", "logged", "host", "audio", "picture", "nopicture"})
+                       ? ""
+                       : "expect what? (scene, logged, host, audio, picture, nopicture)";
+        default:
+            return "";
+    }
+}
+
+const ScriptRunner::Command* find(const std::string& name) {
+    for (const auto& c : ScriptRunner::table())
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+// "moved 0 300 400 99 468 624": a phase, then 1 to 10 fingers (any id >= 0) with their points.
+std::string checkTouchSet(ScriptRunner::Line& line) {
+    const std::vector<std::string>& w = line.words;
+    if (w.empty() || !oneOf(w[0], {"began", "moved", "ended", "cancelled"}))
+        return "touches began|moved|ended|cancelled F X Y [F X Y]...";
+    const size_t n = (w.size() - 1) / 3;
+    if (w.size() < 4 || (w.size() - 1) % 3 != 0 || n > size_t(kFingers)) return "touches needs 1 to 10 of F X Y";
+    line.numbers.assign(w.size(), 0);
+    for (size_t i = 1; i < w.size(); ++i) {
+        const bool finger = (i - 1) % 3 == 0;
+        std::string why = finger ? (parseWhole(w[i], 0, 2147483647.0, line.numbers[i]) ? "" : "touches: a finger is a number >= 0: " + w[i])
+                                 : checkArgument('x', w[i], line.numbers[i]);
+        if (!why.empty()) return why;
+    }
+    return "";
+}
+
+// Reads one line's words into a checked Line; "" when it is fine.
+std::string checkLine(const std::vector<std::string>& words, ScriptRunner::Line& line) {
+    const ScriptRunner::Command* c = find(words[0]);
+    if (!c) return "unknown command " + words[0] + " (brindelle_headless --help lists them)";
+    if (std::string(c->kinds) == "T") {
+        line.command = c;
+        line.words.assign(words.begin() + 1, words.end());
+        return checkTouchSet(line);
+    }
+    const std::string kinds = c->kinds;
+    const size_t bar = kinds.find('|');
+    const size_t required = bar == std::string::npos ? kinds.size() : bar;
+    const size_t most = bar == std::string::npos ? kinds.size() : kinds.size() - 1;
+    const size_t n = words.size() - 1;
+    if (n < required || n > most) return std::string("wrong arguments: ") + c->name + " " + c->args;
+    line.command = c;
+    line.words.assign(words.begin() + 1, words.end());
+    line.numbers.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const char kind = kinds[i < required ? i : i + 1];
+        std::string why = checkArgument(kind, line.words[i], line.numbers[i]);
+        if (!why.empty()) return why;
+    }
+    return "";
+}
+}  // namespace
+
+std::string ScriptRunner::usage() {
+    std::string out = "commands (coordinates in design points, 768 x 1024, origin bottom left):\n";
+    for (const auto& c : ScriptRunner::table()) {
+        std::string head = std::string("  ") + c.name + (*c.args ? " " : "") + c.args;
+        if (head.size() < 34) head.resize(34, ' ');
+        else head += "\n" + std::string(34, ' ');
+        out += head + c.help + "\n";
+    }
+    return out;
+}
+
+bool ScriptRunner::parse(std::istream& script, std::vector<std::pair<int, Line>>& lines, int& badLine,
+                         std::string& error) {
+    std::string text;
+    int number = 0;
+    while (std::getline(script, text)) {
+        ++number;
+        const size_t hash = text.find('#');
+        if (hash != std::string::npos) text.resize(hash);
+        const std::vector<std::string> words = split(text);  // a CRLF line's '\r' is a blank
+        if (words.empty()) continue;
+        Line line;
+        error = checkLine(words, line);
+        if (!error.empty()) {
+            badLine = number;
+            return false;
+        }
+        lines.emplace_back(number, std::move(line));
+    }
+    if (script.bad()) {
+        badLine = number + 1;
+        error = "the script cannot be read";
+        return false;
+    }
+    return true;
+}
+
+int ScriptRunner::run(std::istream& script) {
+    std::vector<std::pair<int, Line>> lines;
+    int bad = 0;
+    std::string error;
+    if (!parse(script, lines, bad, error)) {
+        fprintf(stderr, "script line %d: %s\n", bad, error.c_str());
+        return 2;
+    }
+    for (const auto& [number, line] : lines) {
+        error.clear();
+        if (!(this->*line.command->action)(line, error)) {
+            fprintf(stderr, "script line %d: %s\n", number, error.c_str());
+            return failedExpectation_ ? 3 : 2;
+        }
+    }
+    return 0;
+}
+
+// ---- frames and fingers -------------------------------------------------------------------
+
 void ScriptRunner::frames(int n) {
     for (int i = 0; i < n; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         brindelle_frame(kFrame);
         // Timing waits for the rasterizer, which otherwise works on after the frame returns.
-        if (present_) present_(opt_.stats);
+        if (hooks_.present) hooks_.present(opt_.stats);
         if (opt_.stats) {
             frameTimes_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             double u = 0, r = 0;
@@ -80,48 +293,29 @@ void ScriptRunner::printStats() const {
            percentile(frameTimes_, 0.99) * 1e3);
 }
 
-void ScriptRunner::touch(int phase, int finger, float x, float y) {
-    const int ids[1] = {finger};
-    const float xs[1] = {script::pixelX(x, opt_.width)};
-    const float ys[1] = {script::pixelY(y, opt_.height)};
-    send(phase, 1, ids, xs, ys);
-}
+void ScriptRunner::touch(int phase, int finger, float x, float y) { touches(phase, 1, &finger, &x, &y); }
 
-void ScriptRunner::send(int phase, int n, const int* ids, const float* xs, const float* ys) {
+void ScriptRunner::touches(int phase, int n, const int* ids, const float* x, const float* y) {
+    std::vector<float> xs(size_t(std::max(n, 0))), ys(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = script::pixelX(x[i], opt_.width);
+        ys[i] = script::pixelY(y[i], opt_.height);
+    }
     switch (phase) {
-        case 0: brindelle_touches_begin(n, ids, xs, ys); break;
-        case 1: brindelle_touches_move(n, ids, xs, ys); break;
-        case 2: brindelle_touches_end(n, ids, xs, ys); break;
-        default: brindelle_touches_cancel(n, ids, xs, ys); break;
+        case 0: brindelle_touches_begin(n, ids, xs.data(), ys.data()); break;
+        case 1: brindelle_touches_move(n, ids, xs.data(), ys.data()); break;
+        case 2: brindelle_touches_end(n, ids, xs.data(), ys.data()); break;
+        default: brindelle_touches_cancel(n, ids, xs.data(), ys.data()); break;
     }
 }
 
-// "touches moved 0 300 400 99 468 624": one touch set as a recording writes it, with no frame
-// after it (the recording's own waits keep the time).
-bool ScriptRunner::touchSet(const std::vector<std::string>& w, std::string& error) {
-    static const char* const kPhases[] = {"began", "moved", "ended", "cancelled"};
-    int phase = 0;
-    while (phase < 4 && w[1] != kPhases[phase]) ++phase;
-    if (phase == 4) { error = "touches began|moved|ended|cancelled F X Y [F X Y]..."; return false; }
-    const size_t n = (w.size() - 2) / 3;
-    if (w.size() < 5 || (w.size() - 2) % 3 != 0 || n > 10) { error = "touches needs 1 to 10 of F X Y"; return false; }
-    int ids[10];
-    float xs[10], ys[10];
-    for (size_t i = 0; i < n; ++i) {
-        float x = 0, y = 0;
-        if (!parseInt(w[2 + 3 * i], ids[i]) || ids[i] < 0 || !parseFloat(w[3 + 3 * i], x) ||
-            !parseFloat(w[4 + 3 * i], y)) {
-            error = "touches: a finger is a number >= 0 followed by X Y";
-            return false;
-        }
-        xs[i] = script::pixelX(x, opt_.width);
-        ys[i] = script::pixelY(y, opt_.height);
-    }
-    send(phase, int(n), ids, xs, ys);
+bool ScriptRunner::loseContext() {
+    if (hooks_.loseContext && !hooks_.loseContext()) return false;
+    brindelle_surface_ready(opt_.width, opt_.height);
     return true;
 }
 
-void ScriptRunner::drag(float x1, float y1, float x2, float y2, int steps) {
+void ScriptRunner::dragPath(float x1, float y1, float x2, float y2, int steps) {
     touch(0, 0, x1, y1);
     frames(1);
     for (int i = 1; i <= steps; ++i) {
@@ -138,121 +332,157 @@ std::string ScriptRunner::outPath(const std::string& file) const {
     return opt_.shotDir + "/" + file;
 }
 
+// Closed before it is judged: a full disk shows only when the last buffer is written.
 bool ScriptRunner::writeText(const std::string& file, const std::string& text, std::string& error) {
     std::ofstream out(outPath(file), std::ios::binary);
     out << text << "\n";
-    if (!out) error = "cannot write " + outPath(file);
-    return bool(out);
+    out.close();
+    if (out.fail()) error = "cannot write " + outPath(file);
+    return !out.fail();
 }
 
-bool ScriptRunner::command(const std::vector<std::string>& w, std::string& error) {
-    const std::string& c = w[0];
-    const size_t n = w.size();
-    auto floats = [&](size_t from, size_t count, float* out) {
-        for (size_t i = 0; i < count; ++i)
-            if (!parseFloat(w[from + i], out[i])) { error = "not a number: " + w[from + i]; return false; }
-        return true;
-    };
-    auto finger = [&](int& f) {
-        if (!parseInt(w[1], f) || f < 0 || f > 9) { error = "finger must be 0..9"; return false; }
-        return true;
-    };
-    float v[4];
-    int f = 0;
-    if (c == "tap" && n == 3) {
-        if (!floats(1, 2, v)) return false;
-        touch(0, 0, v[0], v[1]);
-        frames(1);
-        touch(2, 0, v[0], v[1]);
-        frames(1);
-    } else if ((c == "down" || c == "move" || c == "up") && n == 4) {
-        if (!finger(f) || !floats(2, 2, v)) return false;
-        touch(c == "down" ? 0 : c == "move" ? 1 : 2, f, v[0], v[1]);
-        frames(1);
-    } else if (c == "drag" && (n == 5 || n == 6)) {
-        int steps = 10;
-        if (!floats(1, 4, v) || (n == 6 && (!parseInt(w[5], steps) || steps < 1))) {
-            if (error.empty()) error = "steps must be a positive integer";
-            return false;
-        }
-        drag(v[0], v[1], v[2], v[3], steps);
-    } else if ((c == "tapnode" && n == 2) || (c == "dragnode" && (n == 4 || n == 5))) {
-        float x = 0, y = 0;
-        if (!brindelle_debug_find_picture(w[1].c_str(), &x, &y)) {
-            error = "no node on screen shows " + w[1];
-            return false;
-        }
-        if (c == "tapnode") {
-            touch(0, 0, x, y);
-            frames(1);
-            touch(2, 0, x, y);
-            frames(1);
-        } else {
-            int steps = 10;
-            if (!floats(2, 2, v) || (n == 5 && (!parseInt(w[4], steps) || steps < 1))) {
-                if (error.empty()) error = "steps must be a positive integer";
-                return false;
-            }
-            drag(x, y, v[0], v[1], steps);
-        }
-    } else if (c == "touches" && n >= 2) {
-        return touchSet(w, error);
-    } else if (c == "wait" && n == 2) {
-        if (!floats(1, 1, v) || v[0] < 0) { if (error.empty()) error = "wait needs seconds >= 0"; return false; }
-        frames(int(std::lround(double(v[0]) / kFrame)));
-    } else if (c == "back" && n == 1) {
-        brindelle_back_key();
-        frames(1);
-    } else if (c == "background" && n == 1) {
-        brindelle_enter_background();
-    } else if (c == "foreground" && n == 1) {
-        brindelle_enter_foreground();
-        frames(1);
-    } else if (c == "host" && (n == 2 || n == 3)) {
-        if (w[1] == "ScaleMyView") brindelle_native_ScaleMyView(n == 3 ? w[2].c_str() : "");
-        else if (w[1] == "saveShareCallback") brindelle_native_saveShareCallback();
-        else if (w[1] == "surface") brindelle_surface_ready(opt_.width, opt_.height);
-        else { error = "unknown host method " + w[1] + " (ScaleMyView, saveShareCallback, surface)"; return false; }
-        frames(1);
-    } else if (c == "scene" && n == 2) {
-        if (!brindelle_open_scene(w[1].c_str())) { error = "no scene " + w[1]; return false; }
-        frames(1);
-    } else if (c == "expect" && n == 3) {
-        bool ok = false;
-        float x = 0, y = 0;
-        if (w[1] == "picture") ok = brindelle_debug_find_picture(w[2].c_str(), &x, &y);
-        else if (w[1] == "nopicture") ok = !brindelle_debug_find_picture(w[2].c_str(), &x, &y);
-        else if (w[1] == "scene" || w[1] == "logged" || w[1] == "host" || w[1] == "audio")
-            ok = brindelle_debug_check(w[1].c_str(), w[2].c_str());
-        else { error = "expect what? (scene, logged, host, audio, picture, nopicture)"; return false; }
-        if (!ok) { error = "expectation failed: " + w[1] + " " + w[2]; failedExpectation_ = true; return false; }
-    } else if (c == "shot" && n == 2) {
-        if (!saveShot_(outPath(w[1]))) { error = "cannot save " + outPath(w[1]); return false; }
-    } else if (c == "dump" && n == 2) {
-        return writeText(w[1], brindelle_debug_scene_json(), error);
-    } else if (c == "state" && n == 2) {
-        return writeText(w[1], brindelle_debug_state_json(), error);
-    } else {
-        error = "unknown command or wrong arguments: " + c;
-        return false;
-    }
+// ---- the actions ----------------------------------------------------------------------------
+
+namespace {
+float f(const ScriptRunner::Line& l, size_t i) { return float(l.numbers[i]); }
+int steps(const ScriptRunner::Line& l, size_t i) { return l.numbers.size() > i ? int(l.numbers[i]) : 10; }
+}  // namespace
+
+bool ScriptRunner::tap(const Line& l, std::string&) {
+    touch(0, 0, f(l, 0), f(l, 1));
+    frames(1);
+    touch(2, 0, f(l, 0), f(l, 1));
+    frames(1);
     return true;
 }
 
-int ScriptRunner::run(std::istream& script) {
-    std::string line;
-    int number = 0;
-    while (std::getline(script, line)) {
-        ++number;
-        const size_t hash = line.find('#');
-        if (hash != std::string::npos) line.resize(hash);
-        std::vector<std::string> words = split(line);
-        if (words.empty()) continue;
-        std::string error;
-        if (!command(words, error)) {
-            fprintf(stderr, "script line %d: %s\n", number, error.c_str());
-            return failedExpectation_ ? 3 : 2;
-        }
+bool ScriptRunner::touchSet(const Line& l, std::string&) {
+    static const char* const kPhases[] = {"began", "moved", "ended", "cancelled"};
+    int phase = 0;
+    while (l.words[0] != kPhases[phase]) ++phase;
+    int ids[kFingers];
+    float xs[kFingers], ys[kFingers];
+    const int n = int(l.words.size() - 1) / 3;
+    for (int i = 0; i < n; ++i) {
+        ids[i] = int(l.numbers[size_t(1 + 3 * i)]);
+        xs[i] = float(l.numbers[size_t(2 + 3 * i)]);
+        ys[i] = float(l.numbers[size_t(3 + 3 * i)]);
     }
-    return 0;
+    touches(phase, n, ids, xs, ys);
+    return true;
+}
+
+bool ScriptRunner::finger(const Line& l, std::string&) {
+    const std::string name = l.command->name;
+    touch(name == "down" ? 0 : name == "move" ? 1 : 2, int(l.numbers[0]), f(l, 1), f(l, 2));
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::drag(const Line& l, std::string&) {
+    dragPath(f(l, 0), f(l, 1), f(l, 2), f(l, 3), steps(l, 4));
+    return true;
+}
+
+bool ScriptRunner::tapnode(const Line& l, std::string& error) {
+    float x = 0, y = 0;
+    if (!brindelle_debug_find_picture(l.words[0].c_str(), &x, &y)) {
+        error = "no node on screen shows " + l.words[0];
+        return false;
+    }
+    touch(0, 0, x, y);
+    frames(1);
+    touch(2, 0, x, y);
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::dragnode(const Line& l, std::string& error) {
+    float x = 0, y = 0;
+    if (!brindelle_debug_find_picture(l.words[0].c_str(), &x, &y)) {
+        error = "no node on screen shows " + l.words[0];
+        return false;
+    }
+    dragPath(x, y, f(l, 1), f(l, 2), steps(l, 3));
+    return true;
+}
+
+bool ScriptRunner::wait(const Line& l, std::string&) {
+    frames(int(std::lround(l.numbers[0] / kFrame)));
+    return true;
+}
+
+bool ScriptRunner::back(const Line&, std::string&) {
+    brindelle_back_key();
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::background(const Line&, std::string&) {
+    brindelle_enter_background();
+    return true;
+}
+
+bool ScriptRunner::foreground(const Line&, std::string&) {
+    brindelle_enter_foreground();
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::host(const Line& l, std::string& error) {
+    const std::string& method = l.words[0];
+    if (method == "ScaleMyView") brindelle_native_ScaleMyView(l.words.size() > 1 ? l.words[1].c_str() : "");
+    else if (method == "saveShareCallback") brindelle_native_saveShareCallback();
+    else if (!loseContext()) {
+        error = "cannot make a new GL context";
+        return false;
+    }
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::scene(const Line& l, std::string& error) {
+    if (!brindelle_open_scene(l.words[0].c_str())) {
+        error = "no scene " + l.words[0];
+        return false;
+    }
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::expect(const Line& l, std::string& error) {
+    const std::string& what = l.words[0];
+    const std::string& value = l.words[1];
+    float x = 0, y = 0;
+    bool ok = false;
+    if (what == "picture") ok = brindelle_debug_find_picture(value.c_str(), &x, &y);
+    else if (what == "nopicture") ok = !brindelle_debug_find_picture(value.c_str(), &x, &y);
+    else ok = brindelle_debug_check(what.c_str(), value.c_str());
+    if (!ok) {
+        error = "expectation failed: " + what + " " + value;
+        failedExpectation_ = true;
+    }
+    return ok;
+}
+
+bool ScriptRunner::shot(const Line& l, std::string& error) {
+    if (hooks_.saveShot && hooks_.saveShot(outPath(l.words[0]))) return true;
+    error = "cannot save " + outPath(l.words[0]);
+    return false;
+}
+
+bool ScriptRunner::dump(const Line& l, std::string& error) {
+    return writeText(l.words[0], brindelle_debug_scene_json(), error);
+}
+
+bool ScriptRunner::state(const Line& l, std::string& error) {
+    return writeText(l.words[0], brindelle_debug_state_json(), error);
+}
+
+bool ScriptRunner::monkey(const Line& l, std::string& error) {
+    Monkey m(*this, uint32_t(l.numbers[0]));
+    const bool ok = m.run(long(l.numbers[1]), error);
+    m.printReport(stdout);
+    if (!ok) failedExpectation_ = true;
+    return ok;
 }

@@ -25,9 +25,21 @@
 namespace {
 
 int usage(const char* why) {
-    fprintf(stderr, "%s\nusage: brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]\n"
-                    "       [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-\n", why);
-    return 2;
+    fprintf(stderr, "%s%susage: brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]\n"
+                    "       [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-\n%s",
+            why, *why ? "\n" : "", ScriptRunner::usage().c_str());
+    return *why ? 2 : 0;
+}
+
+// A window size the GL driver will take: both sides 1..8192, written as WxH and nothing more.
+bool parseSize(const char* v, int& w, int& h) {
+    int used = 0;
+    long long lw = 0, lh = 0;
+    if (!v || sscanf(v, "%lldx%lld%n", &lw, &lh, &used) != 2 || v[used] != '\0') return false;
+    if (lw < 1 || lh < 1 || lw > 8192 || lh > 8192) return false;
+    w = int(lw);
+    h = int(lh);
+    return true;
 }
 
 // Every host method the game may call is answered by doing nothing: the library's host-call
@@ -49,10 +61,11 @@ int parseOptions(const std::vector<std::string>& args, bool header, HeadlessOpti
         if (header && a != "--size" && a != "--lang" && a != "--seed")
             return usage(("a script's #! line may name --size, --lang and --seed, not " + a).c_str());
         auto value = [&]() -> const char* { return i + 1 < args.size() ? args[++i].c_str() : nullptr; };
-        if (a == "--size") {
-            const char* v = value();
-            if (!v || sscanf(v, "%dx%d", &opt.width, &opt.height) != 2 || opt.width <= 0 || opt.height <= 0)
-                return usage("--size needs WxH, e.g. 768x1024");
+        if (a == "--help" || a == "-h") {
+            return usage("");
+        } else if (a == "--size") {
+            if (!parseSize(value(), opt.width, opt.height))
+                return usage("--size needs WxH, each side 1..8192, e.g. 768x1024");
         } else if (a == "--seed") {
             const char* v = value();
             char* end = nullptr;
@@ -92,8 +105,13 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     const std::vector<std::string> args(argv + 1, argv + argc);
     HeadlessOptions firstLook = opt;
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return usage("");
     if (int code = parseOptions(args, false, firstLook, withheld, scriptPath)) return code;
     if (scriptPath.empty()) return usage("no script given");
+    struct stat st {};
+    if (scriptPath != "-" && stat(scriptPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return usage((scriptPath + " is a directory, not a script").c_str());
     // A recorded session names the size, language and seed it needs in its "#!" line; the
     // command line comes after it, so what is given there wins.
     if (scriptPath != "-") {
@@ -104,7 +122,7 @@ int main(int argc, char** argv) {
     if (int code = parseOptions(args, false, opt, withheld, again)) return code;
     std::ifstream file;
     if (scriptPath != "-") {
-        file.open(scriptPath);
+        file.open(scriptPath, std::ios::binary);
         if (!file) return usage(("cannot read " + scriptPath).c_str());
     }
     std::istream& script = scriptPath == "-" ? std::cin : file;
@@ -128,10 +146,15 @@ int main(int argc, char** argv) {
     }
     brindelle_surface_ready(opt.width, opt.height);
 
-    ScriptRunner runner(opt, [&gl](const std::string& path) {
+    HeadlessHooks hooks;
+    hooks.saveShot = [&gl](const std::string& path) {
         makeDirs(path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')));
         return gl.readPixels().savePNG(path);
-    }, [&gl](bool wait) { wait ? gl.finish() : gl.present(); });
+    };
+    hooks.present = [&gl](bool wait) { wait ? gl.finish() : gl.present(); };
+    // As a phone does when the app comes back: the old context and every GL name in it are gone.
+    hooks.loseContext = [&gl] { return gl.recreateContext(); };
+    ScriptRunner runner(opt, hooks);
     runner.frames(1);
     if (!opt.scene.empty()) {
         if (!brindelle_open_scene(opt.scene.c_str())) {

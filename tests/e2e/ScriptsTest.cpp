@@ -83,6 +83,19 @@ TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
         {"#! --writable /etc\nwait 0.1\n", 2},  // a script never says where anything is written
         {"#! --size 300x400 --seed 9\ntouches began 0 10 10 1 20 20\ntouches cancelled 0 10 10 1 20 20\n", 0},
         {"wait 0.2\nexpect scene SplashActivity\nexpect host hideMore\n", 0},
+        // Numbers past their range are errors, not hours of waiting or a wrapped finger id.
+        {"wait 1e9\n", 2},
+        {"wait -0.5\n", 2},
+        {"down 4294967296 5 5\n", 2},
+        {"drag 1 1 2 2 4294967297\n", 2},
+        {"drag 1 1 2 2 0\n", 2},
+        {"tap 1e38 1e38\n", 2},
+        {"tap nan 5\n", 2},
+        {"tapnode \"\"\n", 2},  // an empty name matches no node, not every node without a picture
+        {"dump /dev/full\n", 2},  // the write fails only when the file is closed
+        {"monkey 1 0\n", 2},
+        {"wait 0.1\nfly\n", 2},
+        {"wait 0.1\r\nexpect scene SplashActivity\r\n", 0},  // written on Windows
     };
     for (const Case& c : cases) {
         const std::string path = dir + "/script.txt";
@@ -90,4 +103,17 @@ TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
         EXPECT_EQ(runHeadless("--writable " + dir + "/data " + path), c.code) << c.script;
     }
     EXPECT_EQ(runHeadless("--size 12 " + dir + "/script.txt"), 2);
+    EXPECT_EQ(runHeadless("--size 99999x99999 " + dir + "/script.txt"), 2);
+    EXPECT_EQ(runHeadless("--size 100x100junk " + dir + "/script.txt"), 2);
+    EXPECT_EQ(runHeadless("--writable " + dir + "/data " + dir), 2) << "a directory is not an empty script";
+}
+
+// A bad line stops the run before the game has done anything: nothing from the lines before
+// it happens (the picture is never written).
+TEST(HeadlessHost, AScriptIsCheckedWholeBeforeItRuns) {
+    const std::string dir = testsupport::tempDir("e2e-check");
+    const std::string path = dir + "/script.txt";
+    std::ofstream(path) << "wait 0.1\nshot " << dir << "/early.png\nwait forever\n";
+    EXPECT_EQ(runHeadless("--writable " + dir + "/data " + path), 2);
+    EXPECT_FALSE(fs::exists(dir + "/early.png"));
 }
