@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "ScriptRunner.h"
 #include "brindelle.h"
@@ -37,6 +38,12 @@ const char* const kShrinkStrings[] = {"97", "0", "", "-97", "150", "nan", "inf",
 
 constexpr int kMaxPictures = 512;
 
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 Monkey::Monkey(ScriptRunner& runner, uint32_t seed) : runner_(runner), seed_(seed), rng_(seed) {
@@ -51,12 +58,12 @@ std::string Monkey::runningScene() const {
 
 void Monkey::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        // The game thread's own CPU time in the frame: what would freeze a phone. Wall time
+        // would also count the software rasterizer's threads and every other process on the
+        // machine, and a loaded test machine is not a frozen game.
+        const double t0 = threadSeconds();
         runner_.frames(1);
-        // The game's own time in the frame (timers, actions, drawing calls): what would freeze a
-        // phone. The software rasterizer's work after it depends on the machine's load.
-        double update = 0, render = 0;
-        brindelle_debug_frame_times(&update, &render);
-        const double took = update + render;
+        const double took = threadSeconds() - t0;
         if (took > worstFrame_) {
             worstFrame_ = took;
             worstKind_ = current_;

@@ -8,8 +8,8 @@
 //
 // After every chunk of events it lifts every finger, opens the main menu through the scene
 // table and checks that the game still answers (the menu is running), that live engine objects
-// and textures are back at the level of the first visit, and that no frame took the game over a
-// second (its own update and drawing calls, not the software rasterizer's work after them).
+// and textures are back at the level of the first visit, and that no frame took the game thread
+// over a second of its own time.
 // The same seed replays the same run exactly.
 #pragma once
 #include <cstdint>
