@@ -155,7 +155,8 @@ void Monkey::jump() {
     long least = -1;
     std::vector<std::string> pick;
     for (const std::string& s : scenes_) {
-        const long v = visits_[s];
+        const auto it = visits_.find(s);
+        const long v = it == visits_.end() ? 0 : it->second;
         if (least < 0 || v < least) {
             least = v;
             pick.clear();
@@ -165,6 +166,12 @@ void Monkey::jump() {
     liftAll();
     brindelle_open_scene(pick[size_t(between(0, int(pick.size()) - 1))].c_str());
     frames(1);
+}
+
+bool Monkey::unvisited() const {
+    for (const std::string& s : scenes_)
+        if (!visits_.count(s)) return true;
+    return false;
 }
 
 void Monkey::event(Kind kind) {
@@ -273,6 +280,8 @@ bool Monkey::run(long events, std::string& error) {
     for (long i = 1; i <= events; ++i) {
         int r = between(0, total - 1), kind = 0;
         while (r >= kWeights[kind]) r -= kWeights[kind++];
+        // Every tenth event goes to a scene not visited yet, while there is one.
+        if (i % 10 == 1 && unvisited()) kind = Jump;
         ++visits_[runningScene()];
         event(Kind(kind));
         ++events_;

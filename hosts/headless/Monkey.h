@@ -4,7 +4,8 @@
 // yet first, so every button is pressed and every tool picked up and carried), multi-finger
 // down / move / up sequences with ups that had no down and ids used twice, cancels, the back
 // key, background and foreground, real GL context losses, banner shrink requests with hostile
-// strings, share callbacks, waits, and jumps through the scene table to the least visited scene.
+// strings, share callbacks, waits, and jumps through the scene table to the least visited scene
+// (every tenth event while some scene has not been visited yet).
 //
 // After every chunk of events it lifts every finger, opens the main menu through the scene
 // table and checks that the game still answers (the menu is running), that live engine objects
@@ -53,6 +54,7 @@ private:
     void fingers();
     void strays();
     void jump();
+    bool unvisited() const;
     void liftAll();
 
     ScriptRunner& runner_;
