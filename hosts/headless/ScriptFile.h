@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "DesignSpace.h"
+
 namespace script {
 
-constexpr float kDesignW = 768.0f, kDesignH = 1024.0f;
+constexpr float kDesignW = designspace::kWidth, kDesignH = designspace::kHeight;
 
 // A design point (origin bottom left) to a pixel of a surface of width x height (origin top
-// left), exactly as the script runner hands it to the game.
-inline float pixelX(float x, int width) { return x * float(width) / kDesignW; }
-inline float pixelY(float y, int height) { return (kDesignH - y) * float(height) / kDesignH; }
+// left), exactly as the script runner hands it to the game: the design space's own conversion.
+inline float pixelX(float x, int width) { return designspace::toWindow(x, 0, width, 1).x; }
+inline float pixelY(float y, int height) { return designspace::toWindow(0, y, 1, height).y; }
 
 // A surface pixel as the design point a recorder writes: rounded to the 1/100 the line
 // carries and read back as the runner reads it, so that a replay gives the game the very

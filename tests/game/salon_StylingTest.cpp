@@ -121,7 +121,9 @@ TEST_F(StylingTest, TheDoubleBraidBraidsEachLongSideByItsLengthAndRefusesAShortO
         selectOn(3, S::DoubleBraidItem);
         move(mid(salon->marker[S::R1]));
         EXPECT_EQ(salon->braid[0]->isVisible(), c.right != nullptr) << c.r3;
-        if (c.right) EXPECT_EQ(salon->braid[0]->pictureFile(), c.right);
+        if (c.right) {
+            EXPECT_EQ(salon->braid[0]->pictureFile(), c.right);
+        }
         EXPECT_TRUE(salon->braid[1]->isVisible()) << "the left side braids in the same move";
         EXPECT_EQ(salon->braid[1]->pictureFile(), c.left);
         EXPECT_FALSE(salon->section[S::L2]->isVisible());
