@@ -15,7 +15,8 @@
 //   lift()     the first held tool is put back: the carried sprite hides and goes home, the
 //              button shows, the putBack hook runs, and the state becomes put back. A cancelled
 //              touch is a lift. lift(carried) puts back that tool if it is held, whatever
-//              the order (a scene whose own order skips some tools at the lift).
+//              the order (a scene whose own order skips some tools at the lift). The state is
+//              put back before the hook runs, so a hook may lift or pick up again safely.
 // A tool whose button is its carried sprite (a prop that lies where it is picked up) works too:
 // it stays shown.
 //
@@ -55,7 +56,7 @@ public:
         eng::Vec2 placed;           // design point
         float tilt = 0;             // degrees, reached in 0.2 s
         const char* timerKey = "";
-        Hook then = nullptr;        // after `delay` seconds
+        Hook then = nullptr;        // after `delay` seconds; null: touches simply come back on
         float delay = 0.3f;
         eng::Vec2 pivot{0.5f, 0.5f};  // the anchor it turns about once placed
     };
@@ -98,6 +99,8 @@ public:
         const Tool* t = firstHeld();
         if (!t || arrives(*t)) return;
         if (t->allowMove && !(scene_->*t->allowMove)(p)) return;
+        // A rule that put the tool back (or away) has the last word: it is not carried on.
+        if (scene_->*t->state != kToolHeld) return;
         if (!t->follows || (scene_->*t->follows)(p)) (scene_->*t->carried)->setPosition(p + scene_->design(t->grip));
         if (t->moved) (scene_->*t->moved)(p);
     }
@@ -109,8 +112,9 @@ public:
     void lift(SpriteSlot carried) {
         const Tool* t = find(carried);
         if (!t || scene_->*t->state != kToolHeld) return;
-        putBack(*t);
+        // Put back before its hook runs, so a hook that lifts again finds nothing held.
         scene_->*t->state = kToolPutBack;
+        putBack(*t);
     }
 
     // The carried sprite hidden and home, the button shown, the scene's hook: for a tool put
@@ -124,13 +128,14 @@ public:
         run(t.putBack);
     }
 
-    // A tool that arrived at its zone comes back: its tilt undone, then put back.
+    // A tool that arrived at its zone comes back: its tilt and its pivot undone, then put back.
     void settle(SpriteSlot carried) {
         const Tool* t = find(carried);
         if (!t) return;
         eng::Sprite* s = scene_->*carried;
         s->stopAllActions();
         s->setRotation(0);
+        if (t->arrival.zone) s->setAnchorPoint(Arrival{}.pivot);
         putBack(*t);
     }
 
@@ -176,7 +181,14 @@ private:
         scene_->*t.state = kToolPutBack;
         Scene* scene = scene_;
         const Hook then = a.then;
-        scene_->scheduleOnce(a.timerKey, [scene, then](float) { (scene->*then)(); }, a.delay);
+        // With no callback the layer still takes touches again once the delay is over.
+        scene_->scheduleOnce(
+            a.timerKey,
+            [scene, then](float) {
+                if (then) (scene->*then)();
+                else scene->setTouchEnabled(true);
+            },
+            a.delay);
         return true;
     }
 

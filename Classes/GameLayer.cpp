@@ -7,6 +7,7 @@
 #include "SceneTable.h"
 #include "SharedState.h"
 #include "actions/Animate.h"
+#include "actions/CallFunc.h"
 #include "actions/CompositeActions.h"
 #include "actions/IntervalActions.h"
 #include "audio/AudioEngine.h"
@@ -22,6 +23,8 @@ using namespace eng;
 namespace {
 // The tag of the action a pulse runs, so a later pulse or its stop finds it.
 constexpr int kPulseTag = 0x9017;
+// How long a burst of a system that would emit for ever goes on emitting.
+constexpr float kLongestBurst = 3;
 }  // namespace
 
 bool GameLayer::initFrame(const char* analyticsScreen) {
@@ -130,6 +133,8 @@ void GameLayer::touchesCancelled(const TouchSet& touches) {
 
 void GameLayer::pulse(Node* n, float lo, float hi, float half) {
     stopPulse(n);
+    // A pulsed node that nobody else holds any more was removed for good: let it go.
+    std::erase_if(pulses_, [](const Pulse& p) { return p.node->refCount() == 1; });
     pulses_.push_back({n, n->getScaleX(), n->getScaleY()});
     const Pulse& p = pulses_.back();
     auto* loop = RepeatForever::create(Sequence::create({ScaleTo::create(half, p.scaleX * lo, p.scaleY * lo),
@@ -146,8 +151,10 @@ void GameLayer::stopPulse(Node* n) {
     pulses_.erase(it);
 }
 
+// A node taken out of the scene stopped its pulse with its other actions.
 bool GameLayer::isPulsing(const Node* n) const {
-    return std::any_of(pulses_.begin(), pulses_.end(), [n](const Pulse& p) { return p.node.get() == n; });
+    return n && n->getParent() &&
+           std::any_of(pulses_.begin(), pulses_.end(), [n](const Pulse& p) { return p.node.get() == n; });
 }
 
 void GameLayer::showFrames(Sprite* s, const char* firstPicture, Animation* frames) {
@@ -158,8 +165,14 @@ void GameLayer::showFrames(Sprite* s, const char* firstPicture, Animation* frame
 
 ParticleSystem* GameLayer::burst(const char* plist, Vec2 at, int z) {
     ParticleSystem* ps = ParticleSystem::create(plist);
+    // A system that could not be read has nothing to show and would never finish.
+    if (!ps->isLoaded()) return nullptr;
     ps->setPosition(design(at));
     ps->setAutoRemoveOnFinish(true);
+    if (ps->getDuration() == ParticleSystem::kEndless) {
+        log("burst: '%s' emits for ever; it stops after %.0f s", plist, kLongestBurst);
+        ps->runAction(Sequence::create({DelayTime::create(kLongestBurst), CallFunc::create([ps] { ps->stopSystem(); })}));
+    }
     addChild(ps, z);
     return ps;
 }

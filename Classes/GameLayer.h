@@ -103,10 +103,13 @@ public:
     void pulse(eng::Node* n, float lo, float hi, float half = 0.5f);
     // Stops the node's pulse and puts back the scale it had when the pulse started.
     void stopPulse(eng::Node* n);
+    // False once the node has been taken out of the scene (its pulse stopped with it).
     bool isPulsing(const eng::Node* n) const;
     // The sprite shown from the first picture of a frame animation, which then plays once.
     static void showFrames(eng::Sprite* s, const char* firstPicture, eng::Animation* frames);
-    // A particle system at a design point that removes itself once its particles are done.
+    // A particle system at a design point that removes itself once its particles are done; a
+    // system that would emit for ever stops emitting after a few seconds. Null (and nothing
+    // added) when the file cannot be read.
     eng::ParticleSystem* burst(const char* plist, eng::Vec2 at, int z);
 
     static eng::AudioEngine* audio();

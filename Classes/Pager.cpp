@@ -1,5 +1,7 @@
 #include "Pager.h"
 
+#include <algorithm>
+
 #include "GameLayer.h"
 #include "scene/Menu.h"
 
@@ -18,21 +20,22 @@ void Pager::add(int page, Node* node, Vec2 at) {
 
 void Pager::show(const Placed& p, bool shown) const {
     if (!p.node) return;
-    if (auto* menu = dynamic_cast<Menu*>(p.node)) menu->setEnabled(shown);
+    if (auto* menu = dynamic_cast<Menu*>(p.node.get())) menu->setEnabled(shown);
     if (hiding_ == Park) {
         if (shown) p.node->setPosition(p.at);
-        else GameLayer::park(p.node);
+        else GameLayer::park(p.node.get());
         return;
     }
     p.node->setVisible(shown);
 }
 
 void Pager::showPage(int p) {
-    if (p < 1 || p > pageCount()) return;
+    if (p < 1 || p > std::max(pageCount(), 1)) return;
     page_ = p;
     // Everything away first, then the page: a node on two pages ends up shown.
     hideAll();
-    for (const Placed& n : pages_[size_t(p - 1)]) show(n, true);
+    if (p <= pageCount())
+        for (const Placed& n : pages_[size_t(p - 1)]) show(n, true);
     show(forward_, p < pageCount());
     show(back_, p > 1);
 }
@@ -43,11 +46,11 @@ void Pager::hideAll() {
 }
 
 bool Pager::turn(Vec2 touch) {
-    if (forward_.node && GameLayer::hits(forward_.node, touch)) {
+    if (forward_.node && GameLayer::hits(forward_.node.get(), touch)) {
         forward();
         return true;
     }
-    if (back_.node && GameLayer::hits(back_.node, touch)) {
+    if (back_.node && GameLayer::hits(back_.node.get(), touch)) {
         back();
         return true;
     }

@@ -18,10 +18,8 @@
 #include <vector>
 
 #include "base/Geometry.h"
-
-namespace eng {
-class Node;
-}
+#include "base/Ref.h"
+#include "scene/Node.h"
 
 class Pager {
 public:
@@ -37,7 +35,8 @@ public:
     int page() const { return page_; }
     int pageCount() const { return int(pages_.size()); }
 
-    // Page p alone on show and the arrows as its ends say; any other p changes nothing.
+    // Page p alone on show and the arrows as its ends say; any other p changes nothing. A pager
+    // with no pages counts as one empty page: page 1 puts both arrows away.
     void showPage(int p);
     // Every page's nodes put away (a shelf emptied while a mode is open); the arrows and the
     // page number stay as they are.
@@ -49,12 +48,13 @@ public:
     void back();
     // One arrow shown or put away, whatever the page.
     void showArrow(eng::Node* arrow, bool shown);
-    void showForwardArrow(bool shown) { showArrow(forward_.node, shown); }
-    void showBackArrow(bool shown) { showArrow(back_.node, shown); }
+    void showForwardArrow(bool shown) { showArrow(forward_.node.get(), shown); }
+    void showBackArrow(bool shown) { showArrow(back_.node.get(), shown); }
 
 private:
+    // Held, so a node the scene takes out of its tree is never touched after it is freed.
     struct Placed {
-        eng::Node* node = nullptr;
+        eng::RefPtr<eng::Node> node;
         eng::Vec2 at;
     };
     void show(const Placed& p, bool shown) const;

@@ -1,6 +1,7 @@
 // The scene kit on a small scene of its own: a three-tool shelf (pick up, follow, the first
-// held tool wins, a cancelled touch puts back), a pager's ends, pulses that do not stack and
-// keep their build scale, a burst that removes itself.
+// held tool wins, a cancelled touch puts back, rules that call back into the shelf, arrivals),
+// a pager's ends, pulses that do not stack and keep their build scale, bursts that remove
+// themselves.
 #include <gtest/gtest.h>
 
 #include "CarriedTools.h"
@@ -22,9 +23,13 @@ public:
 
     eng::Sprite *comb = nullptr, *combButton = nullptr, *brush = nullptr, *brushButton = nullptr;
     eng::Sprite *sponge = nullptr, *spongeButton = nullptr, *zone = nullptr;
+    eng::Sprite *pad = nullptr, *padButton = nullptr;
     eng::Sprite *forward = nullptr, *back = nullptr, *item[3] = {};
     ToolState combState = kToolUnused, brushState = kToolUnused, spongeState = kToolUnused;
-    int combMoves = 0, spongeArrived = 0;
+    ToolState padState = kToolUnused;
+    int combMoves = 0, spongeArrived = 0, combPutBacks = 0;
+    // Rules that call back into the shelf, as a scene's own rules may.
+    bool liftAgainOnPutBack = false, liftOnBrushMove = false;
     Pager pager{Pager::Hide};
 
     bool init() override {
@@ -44,14 +49,22 @@ public:
     void touchEnded(eng::Vec2) override { tools.lift(); }
 
     void combMoved(eng::Vec2) { ++combMoves; }
+    void combPutBack() {
+        ++combPutBacks;
+        if (liftAgainOnPutBack) tools.lift();
+    }
+    bool brushMayMove(eng::Vec2) {
+        if (liftOnBrushMove) tools.lift();
+        return true;
+    }
     bool spongeLowEnough(eng::Vec2 p) { return p.y < 600; }
     void arrived() {
         ++spongeArrived;
         setTouchEnabled(true);
     }
 
-    static const Row<KitProbe> kRows[9];
-    static const CarriedTools<KitProbe>::Tool kTools[3];
+    static const Row<KitProbe> kRows[11];
+    static const CarriedTools<KitProbe>::Tool kTools[4];
     CarriedTools<KitProbe> tools{this, kTools};
 };
 
@@ -67,15 +80,20 @@ const GameLayer::Row<KitProbe> KitProbe::kRows[] = {
     {&KitProbe::zone, {"Icon.png", {500, 200}, 0, false}},
     {&KitProbe::forward, {"Icon.png", {700, 100}}},
     {&KitProbe::back, {"Icon.png", {60, 100}, 0, false}},
+    {&KitProbe::padButton, {"Icon-72.png", {680, 900}}},
+    {&KitProbe::pad, {"Icon.png", kParkedPoint, 10, false}},
 };
 
 const CarriedTools<KitProbe>::Tool KitProbe::kTools[] = {
     {&KitProbe::combState, &KitProbe::combButton, &KitProbe::comb, Place::atButton(), Place::atButton(), {},
-     nullptr, nullptr, &KitProbe::combMoved},
+     nullptr, nullptr, &KitProbe::combMoved, &KitProbe::combPutBack},
     {&KitProbe::brushState, &KitProbe::brushButton, &KitProbe::brush, Place::atFinger(), Place::at(50, 50),
-     {10, -20}},
+     {10, -20}, nullptr, &KitProbe::brushMayMove},
     {&KitProbe::spongeState, &KitProbe::spongeButton, &KitProbe::sponge, Place::at(500, 800), Place::atButton(), {},
      nullptr, &KitProbe::spongeLowEnough, nullptr, nullptr, {&KitProbe::zone, {480, 210}, 30, "arrived", &KitProbe::arrived}},
+    // Arrives with no callback of its own, turning about its corner.
+    {&KitProbe::padState, &KitProbe::padButton, &KitProbe::pad, Place::at(500, 700), Place::atButton(), {},
+     nullptr, nullptr, nullptr, nullptr, {&KitProbe::zone, {480, 210}, 20, "padArrived", nullptr, 0.3f, {0, 0}}},
 };
 
 }  // namespace
@@ -260,4 +278,83 @@ TEST_F(SceneKitTest, AParkingPagerDisablesTheMenusItPutsAwayAndCanEmptyItsShelf)
     pager.showPage(2);
     EXPECT_TRUE(menus[1]->isEnabled());
     EXPECT_EQ(menus[1]->getPosition(), eng::Vec2(200, 100));
+}
+
+TEST_F(SceneKitTest, RulesThatCallBackIntoTheShelfNeitherLoopNorCarryAPutBackTool) {
+    openProbe();
+    probe->liftAgainOnPutBack = true;  // the comb's put-back lifts again
+    down(100, 900);
+    up(100, 900);
+    EXPECT_EQ(probe->combPutBacks, 1);
+    EXPECT_EQ(probe->combState, kToolPutBack);
+    // The brush's move rule puts it back and lets the move through: it stays home.
+    probe->liftOnBrushMove = true;
+    down(300, 900);
+    move(400, 500);
+    EXPECT_EQ(probe->brushState, kToolPutBack);
+    EXPECT_EQ(probe->brush->getPosition(), eng::Vec2(50, 50));
+    EXPECT_FALSE(probe->brush->isVisible());
+}
+
+TEST_F(SceneKitTest, AnArrivalWithNoCallbackGivesTouchesBackAndSettlingUndoesItsPivot) {
+    openProbe();
+    down(680, 900);
+    move(500, 230);
+    move(500, 220);
+    ASSERT_EQ(probe->padState, kToolPutBack);
+    ASSERT_FALSE(probe->isTouchEnabled());
+    seconds(0.35);
+    EXPECT_TRUE(probe->isTouchEnabled());
+    EXPECT_EQ(probe->pad->getAnchorPoint(), eng::Vec2(0, 0)) << "it waits at the zone for the scene";
+    probe->tools.settle(&KitProbe::pad);
+    EXPECT_EQ(probe->pad->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(probe->pad->getRotation(), 0);
+    EXPECT_TRUE(probe->padButton->isVisible());
+    EXPECT_EQ(probe->pad->getPosition(), eng::Vec2(680, 900));
+}
+
+TEST_F(SceneKitTest, APulsedNodeTakenOutOfTheSceneIsNoLongerPulsing) {
+    openProbe();
+    probe->pulse(probe->item[0], 0.7f, 0.8f);
+    ASSERT_TRUE(probe->isPulsing(probe->item[0]));
+    probe->item[0]->removeFromParent();
+    EXPECT_FALSE(probe->isPulsing(probe->item[0]));
+    probe->pulse(probe->sponge, 0.9f, 1.0f);  // letting go of the removed one on the way
+    seconds(0.2);
+    EXPECT_TRUE(probe->isPulsing(probe->sponge));
+}
+
+TEST_F(SceneKitTest, BurstsThatCannotBeReadOrWouldNeverEndLeaveNothingBehind) {
+    openProbe();
+    const size_t before = probe->getChildren().size();
+    EXPECT_EQ(probe->burst("no_such_particle.plist", {384, 512}, 5000), nullptr);
+    EXPECT_EQ(probe->getChildren().size(), before);
+    eng::ParticleSystem* endless = probe->burst("new_bathshower_particle.plist", {384, 512}, 5000);
+    ASSERT_NE(endless, nullptr);
+    ASSERT_EQ(endless->getDuration(), eng::ParticleSystem::kEndless);
+    seconds(2);
+    EXPECT_TRUE(endless->isActive());
+    seconds(2.5);
+    EXPECT_EQ(probe->getChildren().size(), before) << "stopped, its last particles done, removed";
+}
+
+TEST_F(SceneKitTest, APagerOutlivesNodesTakenAwayAndAnEmptyOneShowsNoArrows) {
+    openProbe();
+    Pager pager(Pager::Park);
+    pager.setArrows(probe->forward, {700, 100}, probe->back, {60, 100});
+    pager.showPage(1);
+    EXPECT_TRUE(GameLayer::isParked(probe->forward)) << "no pages: no page to turn to";
+    EXPECT_TRUE(GameLayer::isParked(probe->back));
+    {
+        eng::Sprite* gone = eng::Sprite::create("Icon.png");
+        probe->addChild(gone);
+        pager.add(1, gone, {100, 100});
+        pager.add(2, probe->item[1], {200, 100});
+        frames(1);  // nothing but the layer and the pager hold it now
+        gone->removeFromParent();
+    }
+    pager.showPage(2);
+    pager.showPage(1);
+    EXPECT_TRUE(GameLayer::isParked(probe->item[1]));
+    EXPECT_EQ(probe->forward->getPosition(), eng::Vec2(700, 100));
 }
