@@ -31,25 +31,6 @@ void logLine(void* verbose, const char* line) {
     if (*static_cast<bool*>(verbose) || l.rfind("Audio: no sound", 0) == 0) std::fprintf(stderr, "%s\n", line);
 }
 
-// The "#!" line of a script to replay: its size, language and seed, unless given here.
-void takeReplayOptions(DesktopOptions& o, bool sizeGiven, bool langGiven) {
-    const std::vector<std::string> words = script::optionsLine(o.replayFile);
-    for (size_t i = 0; i + 1 < words.size(); i += 2) {
-        const std::string& k = words[i];
-        const char* v = words[i + 1].c_str();
-        int w = 0, h = 0;
-        if (k == "--size" && !sizeGiven && std::sscanf(v, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
-            o.width = w;
-            o.height = h;
-        } else if (k == "--lang" && !langGiven) {
-            o.language = v;
-        } else if (k == "--seed" && !o.seedGiven) {
-            o.seed = unsigned(std::strtoul(v, nullptr, 10));
-            o.seedGiven = true;
-        }
-    }
-}
-
 }  // namespace
 
 int DesktopApp::start() {
@@ -58,7 +39,11 @@ int DesktopApp::start() {
             std::fprintf(stderr, "brindelle: cannot read %s\n", opt_.replayFile.c_str());
             return 2;
         }
-        takeReplayOptions(opt_, opt_.width > 0, false);
+        const std::string refused = takeReplayOptions(script::optionsLine(opt_.replayFile), opt_);
+        if (!refused.empty()) {
+            std::fprintf(stderr, "brindelle: %s: %s\n", opt_.replayFile.c_str(), refused.c_str());
+            return 2;
+        }
     }
     // Touches arrive as touches; SDL's synthetic mouse events for them would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -251,7 +236,8 @@ int DesktopApp::runReplay() {
     // Stay on the last frame until the player closes the window.
     while (running_ && opt_.frames < 0) {
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 100) && e.type == SDL_QUIT) running_ = false;
+        if (!SDL_WaitEventTimeout(&e, 100)) continue;
+        if (e.type == SDL_QUIT) running_ = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             brindelle_redraw();
             window_.swap();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "HostServices.h"
+#include "ScriptFile.h"
 
 namespace {
 
@@ -62,24 +63,55 @@ int parseDesktopOptions(int argc, const char* const* argv, DesktopOptions& o) {
         else if (a == "--data") o.dataDir = v;
         else if (a == "--record") o.recordFile = v;
         else if (a == "--replay") o.replayFile = v;
-        else if (a == "--lang") o.language = v;
-        else if (a == "--size") {
-            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0)
-                return usage(stderr, "--size needs WxH, e.g. 600x800", 2);
+        else if (a == "--lang") {
+            o.language = v;
+            o.languageGiven = true;
+        } else if (a == "--size") {
+            if (!script::readSize(v, o.width, o.height)) return usage(stderr, "--size needs WxH, e.g. 600x800", 2);
         } else if (a == "--height") {
-            if (!number(v, n) || n <= 0) return usage(stderr, "--height needs pixels", 2);
+            if (!number(v, n) || n <= 0 || n > script::kMaxSide) return usage(stderr, "--height needs pixels", 2);
             o.height = int(n);
             o.width = 0;
         } else if (a == "--frames") {
             if (!number(v, n) || n < 0) return usage(stderr, "--frames needs a number", 2);
             o.frames = n;
         } else {
-            if (!number(v, n) || n < 0 || n > 0xffffffffL) return usage(stderr, "--seed needs a number", 2);
-            o.seed = unsigned(n);
+            if (!script::readSeed(v, o.seed)) return usage(stderr, "--seed needs a number", 2);
             o.seedGiven = true;
         }
     }
     if (!o.recordFile.empty() && !o.replayFile.empty())
         return usage(stderr, "--record and --replay do not go together", 2);
     return -1;
+}
+
+std::string takeReplayOptions(const std::vector<std::string>& words, DesktopOptions& o) {
+    DesktopOptions taken = o;
+    const bool sizeGiven = o.width > 0 || o.height > 0;
+    for (size_t i = 0; i < words.size(); i += 2) {
+        const std::string& k = words[i];
+        if (k != "--size" && k != "--lang" && k != "--seed")
+            return "a script's #! line may name --size, --lang and --seed, not " + k;
+        if (i + 1 >= words.size()) return k + " needs a value";
+        const std::string& v = words[i + 1];
+        int w = 0, h = 0;
+        unsigned seed = 0;
+        if (k == "--size") {
+            if (!script::readSize(v, w, h)) return "the script asks for a window of " + v;
+            if (!sizeGiven) {
+                taken.width = w;
+                taken.height = h;
+            }
+        } else if (k == "--seed") {
+            if (!script::readSeed(v, seed)) return "the script's seed " + v + " is not a number";
+            if (!o.seedGiven) {
+                taken.seed = seed;
+                taken.seedGiven = true;
+            }
+        } else if (!o.languageGiven) {
+            taken.language = v;
+        }
+    }
+    o = taken;
+    return "";
 }

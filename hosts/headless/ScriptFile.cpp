@@ -22,6 +22,33 @@ Written designPoint(float px, float py, int width, int height) {
     return {std::strtof(x.c_str(), nullptr), std::strtof(y.c_str(), nullptr), x + " " + y};
 }
 
+namespace {
+// Decimal digits only, at most `max`; false for a sign, a space, junk or overflow.
+bool readDigits(const std::string& text, unsigned long max, unsigned long& out) {
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::strtoul(text.c_str(), nullptr, 10);
+    return out <= max;
+}
+}  // namespace
+
+bool readSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    unsigned long width = 0, height = 0;
+    if (x == std::string::npos || !readDigits(text.substr(0, x), kMaxSide, width) ||
+        !readDigits(text.substr(x + 1), kMaxSide, height) || width == 0 || height == 0)
+        return false;
+    w = int(width);
+    h = int(height);
+    return true;
+}
+
+bool readSeed(const std::string& text, unsigned& seed) {
+    unsigned long n = 0;
+    if (!readDigits(text, 0xffffffffUL, n)) return false;
+    seed = unsigned(n);
+    return true;
+}
+
 std::vector<std::string> optionsLine(const std::string& path) {
     std::vector<std::string> words;
     std::ifstream in(path);

@@ -26,6 +26,17 @@ struct Written {
 };
 Written designPoint(float px, float py, int width, int height);
 
+// The largest side a surface may ask for: a script from elsewhere must not make a host claim
+// gigabytes for its pictures, and no GL ES 2 driver here draws more.
+constexpr int kMaxSide = 8192;
+
+// "600x800" as a width and height of 1..kMaxSide pixels each; false for anything else
+// (signs, junk after the height, sides out of range), leaving w and h as they were.
+bool readSize(const std::string& text, int& w, int& h);
+
+// A seed as the options write it: decimal digits only, 0..4294967295.
+bool readSeed(const std::string& text, unsigned& seed);
+
 // The words of every "#!" line before the script's first command; empty when the file
 // cannot be read or has none.
 std::vector<std::string> optionsLine(const std::string& path);

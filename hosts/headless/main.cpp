@@ -31,17 +31,6 @@ int usage(const char* why) {
     return *why ? 2 : 0;
 }
 
-// A window size the GL driver will take: both sides 1..8192, written as WxH and nothing more.
-bool parseSize(const char* v, int& w, int& h) {
-    int used = 0;
-    long long lw = 0, lh = 0;
-    if (!v || sscanf(v, "%lldx%lld%n", &lw, &lh, &used) != 2 || v[used] != '\0') return false;
-    if (lw < 1 || lh < 1 || lw > 8192 || lh > 8192) return false;
-    w = int(lw);
-    h = int(lh);
-    return true;
-}
-
 // Every host method the game may call is answered by doing nothing: the library's host-call
 // log (in "state") keeps them in order.
 void recordOnly(void*, int, const char* const*) {}
@@ -64,14 +53,12 @@ int parseOptions(const std::vector<std::string>& args, bool header, HeadlessOpti
         if (a == "--help" || a == "-h") {
             return usage("");
         } else if (a == "--size") {
-            if (!parseSize(value(), opt.width, opt.height))
-                return usage("--size needs WxH, each side 1..8192, e.g. 768x1024");
+            const char* v = value();
+            if (!v || !script::readSize(v, opt.width, opt.height))
+                return usage(("--size needs WxH, each side 1.." + std::to_string(script::kMaxSide) + ", e.g. 768x1024").c_str());
         } else if (a == "--seed") {
             const char* v = value();
-            char* end = nullptr;
-            const unsigned long n = v ? std::strtoul(v, &end, 10) : 0;
-            if (!v || !*v || *end || n > 0xffffffffUL) return usage("--seed needs a whole number 0..4294967295");
-            opt.seed = unsigned(n);
+            if (!v || !script::readSeed(v, opt.seed)) return usage("--seed needs a whole number 0..4294967295");
         } else if (a == "--writable" || a == "--assets" || a == "--lang" || a == "--scene" || a == "--shots" ||
                    a == "--no-host") {
             const char* v = value();

@@ -20,6 +20,10 @@ TEST(DesktopOptions, HelpExitsZeroAndABadOptionExitsTwoWithTheUsage) {
         {{"--record"}, 2},
         {{"--seed", "many"}, 2},
         {{"--size", "12"}, 2},
+        {{"--size", "600x800junk"}, 2},
+        {{"--size", "90000x120000"}, 2},  // no window a screen cannot hold
+        {{"--height", "99999999999"}, 2},
+        {{"--seed", "-1"}, 2},
         {{"--record", "a.txt", "--replay", "b.txt"}, 2},
         {{"--record", "a.txt", "--seed", "7", "--verbose", "--size", "450x600"}, -1},
     };
@@ -43,6 +47,45 @@ TEST(DesktopOptions, HelpExitsZeroAndABadOptionExitsTwoWithTheUsage) {
             EXPECT_TRUE(o.seedGiven && o.verbose);
             EXPECT_EQ(o.width, 450);
         }
+    }
+}
+
+// A recording may come from anyone: its "#!" line names the size, language and seed of the
+// replay and nothing else, and the command line wins over it.
+TEST(DesktopOptions, AReplayTakesOnlySizeLanguageAndSeedFromItsScriptAndTheCommandLineWins) {
+    struct Case {
+        std::vector<std::string> words;
+        std::vector<const char*> args;
+        bool refused;
+        int width, height;
+        const char* language;
+        unsigned seed;
+    };
+    const std::vector<std::string> recorded = {"--size", "450x600", "--lang", "fr", "--seed", "42"};
+    const Case cases[] = {
+        {recorded, {}, false, 450, 600, "fr", 42},
+        {recorded, {"--lang", "de", "--seed", "7", "--height", "800"}, false, 0, 800, "de", 7},
+        {recorded, {"--size", "300x400"}, false, 300, 400, "fr", 42},
+        {{"--size", "450x600", "--data", "/etc"}, {}, true, 0, 0, "en", 0},
+        {{"--record", "/home/someone/.profile"}, {}, true, 0, 0, "en", 0},
+        {{"--size", "60000x80000"}, {}, true, 0, 0, "en", 0},
+        {{"--size", "-450x600"}, {}, true, 0, 0, "en", 0},
+        {{"--seed", "4294967296"}, {}, true, 0, 0, "en", 0},
+        {{"--seed"}, {}, true, 0, 0, "en", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"brindelle_desktop", "--replay", "r.txt"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        DesktopOptions o;
+        ASSERT_EQ(parseDesktopOptions(int(argv.size()), argv.data(), o), -1);
+        if (!o.languageGiven) o.language = "en";  // the device's language, whatever this machine's is
+        const std::string why = takeReplayOptions(c.words, o);
+        EXPECT_EQ(!why.empty(), c.refused) << c.words[0] << ": " << why;
+        EXPECT_EQ(o.width, c.width) << c.words[0];
+        EXPECT_EQ(o.height, c.height) << c.words[0];
+        EXPECT_EQ(o.language, c.language) << c.words[0];
+        EXPECT_EQ(o.seed, c.seed) << c.words[0];
+        EXPECT_TRUE(o.dataDir.find("/etc") == std::string::npos && o.recordFile.empty());
     }
 }
 

@@ -81,6 +81,8 @@ TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
         {"touches began 0 10\n", 2},
         {"touches began -1 10 10\n", 2},
         {"#! --writable /etc\nwait 0.1\n", 2},  // a script never says where anything is written
+        {"#! --size 60000x80000\nwait 0.1\n", 2},  // nor asks for pictures of gigabytes
+        {"#! --size 300x400junk\nwait 0.1\n", 2},
         {"#! --size 300x400 --seed 9\ntouches began 0 10 10 1 20 20\ntouches cancelled 0 10 10 1 20 20\n", 0},
         {"wait 0.2\nexpect scene SplashActivity\nexpect host hideMore\n", 0},
         // Numbers past their range are errors, not hours of waiting or a wrapped finger id.
