@@ -70,6 +70,17 @@ bool GameWindow::resized() {
         const int dw = w > lastW_ ? w - lastW_ : lastW_ - w, dh = h > lastH_ ? h - lastH_ : lastH_ - h;
         if (dw * 4 > dh * 3) h = w * 4 / 3;
         else w = h * 3 / 4;
+        // Never past the screen: a window taller than the display hides the game's lower
+        // buttons where no mouse reaches them.
+        SDL_Rect usable{0, 0, 0, 0};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            const SDL_Rect most = fit(usable.w, usable.h);
+            if (h > most.h) {
+                w = most.w;
+                h = most.h;
+            }
+        }
         SDL_SetWindowSize(window_, w, h);
         SDL_GetWindowSize(window_, &w, &h);
     }

@@ -112,21 +112,30 @@ TEST(GameWindowShape, AResizedWindowGoesBackToThreeByFourAlongTheSideDraggedMost
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     {
         GameWindow window;
-        ASSERT_TRUE(window.open(600, 800, false)) << SDL_GetError();
+        // Sizes that fit the offscreen driver's 1024 x 768 screen.
+        ASSERT_TRUE(window.open(300, 400, false)) << SDL_GetError();
         SDL_Window* raw = SDL_GetWindowFromID(window.id());
         int w = 0, h = 0, dw = 0, dh = 0;
-        SDL_SetWindowSize(raw, 900, 830);  // mostly wider
-        window.resized();
-        window.sizes(w, h, dw, dh);
-        EXPECT_EQ(w, 900);
-        EXPECT_EQ(h, 1200);
-        SDL_SetWindowSize(raw, 880, 600);  // mostly lower
+        SDL_SetWindowSize(raw, 450, 430);  // mostly wider
         window.resized();
         window.sizes(w, h, dw, dh);
         EXPECT_EQ(w, 450);
         EXPECT_EQ(h, 600);
+        SDL_SetWindowSize(raw, 440, 300);  // mostly lower
+        window.resized();
+        window.sizes(w, h, dw, dh);
+        EXPECT_EQ(w, 225);
+        EXPECT_EQ(h, 300);
         const SDL_Rect s = window.surface();
         EXPECT_EQ(s.w * 4, s.h * 3);
+        // Dragged wider than the screen allows at 3:4: the window stops at the screen's height.
+        SDL_Rect screen{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(raw), &screen), 0) << SDL_GetError();
+        SDL_SetWindowSize(raw, screen.h * 2, 600);
+        window.resized();
+        window.sizes(w, h, dw, dh);
+        EXPECT_EQ(h, GameWindow::fit(screen.w, screen.h).h) << "on a screen of " << screen.w << "x" << screen.h;
+        EXPECT_EQ(w * 4, h * 3);
     }
     SDL_Quit();
 }
