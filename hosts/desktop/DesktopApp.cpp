@@ -211,6 +211,7 @@ int DesktopApp::runReplay() {
     ho.height = s.h;
     ho.language = opt_.language;
     ho.seed = opt_.seed;
+    ho.confined = true;  // a recording from someone else writes nowhere but here
     double next = seconds();
     ScriptRunner runner(
         ho, [this](const std::string& path) { return window_.saveShot(path); },

@@ -49,6 +49,15 @@ bool readSeed(const std::string& text, unsigned& seed) {
     return true;
 }
 
+std::string outputPath(const std::string& dir, const std::string& file, bool confined) {
+    if (confined) {
+        const std::string padded = "/" + file + "/";
+        if (file.empty() || file[0] == '/' || padded.find("/../") != std::string::npos) return "";
+    }
+    if (dir.empty() || file.empty() || file[0] == '/') return file;
+    return dir + "/" + file;
+}
+
 std::vector<std::string> optionsLine(const std::string& path) {
     std::vector<std::string> words;
     std::ifstream in(path);

@@ -37,6 +37,11 @@ bool readSize(const std::string& text, int& w, int& h);
 // A seed as the options write it: decimal digits only, 0..4294967295.
 bool readSeed(const std::string& text, unsigned& seed);
 
+// Where a script's "shot", "dump" or "state" line writes `file`: beside nothing (as given)
+// without a dir, else inside dir unless the name is absolute. Confined, only a name inside dir
+// is allowed: "" for an absolute name or one with a ".." part.
+std::string outputPath(const std::string& dir, const std::string& file, bool confined);
+
 // The words of every "#!" line before the script's first command; empty when the file
 // cannot be read or has none.
 std::vector<std::string> optionsLine(const std::string& path);

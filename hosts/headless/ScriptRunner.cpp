@@ -328,16 +328,20 @@ void ScriptRunner::dragPath(float x1, float y1, float x2, float y2, int steps) {
 }
 
 std::string ScriptRunner::outPath(const std::string& file) const {
-    if (opt_.shotDir.empty() || file.empty() || file[0] == '/') return file;
-    return opt_.shotDir + "/" + file;
+    return script::outputPath(opt_.shotDir, file, opt_.confined);
 }
 
 // Closed before it is judged: a full disk shows only when the last buffer is written.
 bool ScriptRunner::writeText(const std::string& file, const std::string& text, std::string& error) {
-    std::ofstream out(outPath(file), std::ios::binary);
+    const std::string path = outPath(file);
+    if (path.empty()) {
+        error = "a script may not write " + file;
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
     out << text << "\n";
     out.close();
-    if (out.fail()) error = "cannot write " + outPath(file);
+    if (out.fail()) error = "cannot write " + path;
     return !out.fail();
 }
 
@@ -466,6 +470,10 @@ bool ScriptRunner::expect(const Line& l, std::string& error) {
 }
 
 bool ScriptRunner::shot(const Line& l, std::string& error) {
+    if (outPath(l.words[0]).empty()) {
+        error = "a script may not write " + l.words[0];
+        return false;
+    }
     if (hooks_.saveShot && hooks_.saveShot(outPath(l.words[0]))) return true;
     error = "cannot save " + outPath(l.words[0]);
     return false;

@@ -16,6 +16,10 @@ struct HeadlessOptions {
     unsigned seed = 0;  // 0: the game's own fixed seed
     std::string writableDir, assetDir, language = "en", scene, shotDir;
     bool stats = false;
+    // A script from someone else (a recording replayed in the window): its shots and dumps
+    // stay inside shotDir (the current folder without one), never an absolute path or one that
+    // climbs out with "..".
+    bool confined = false;
 };
 
 // What the runner needs from the host around it.

@@ -10,6 +10,7 @@
 #include "GameWindow.h"
 #include "HostServices.h"
 #include "Pictures.h"
+#include "ScriptFile.h"
 
 TEST(DesktopOptions, HelpExitsZeroAndABadOptionExitsTwoWithTheUsage) {
     struct Case { std::vector<const char*> args; int code; };
@@ -87,6 +88,25 @@ TEST(DesktopOptions, AReplayTakesOnlySizeLanguageAndSeedFromItsScriptAndTheComma
         EXPECT_EQ(o.seed, c.seed) << c.words[0];
         EXPECT_TRUE(o.dataDir.find("/etc") == std::string::npos && o.recordFile.empty());
     }
+}
+
+// The shots and dumps of a replayed recording: only names inside the folder they are given.
+TEST(DesktopOptions, AReplayedScriptWritesOnlyInsideItsFolder) {
+    struct Case { const char* dir; const char* file; bool confined; const char* want; };
+    const Case cases[] = {
+        {"out", "a.png", true, "out/a.png"},
+        {"out", "shots/a.png", true, "out/shots/a.png"},
+        {"", "a.png", true, "a.png"},
+        {"out", "/home/someone/.profile", true, ""},
+        {"out", "../a.png", true, ""},
+        {"out", "shots/../../a.png", true, ""},
+        {"", "..", true, ""},
+        {"out", "a..b.png", true, "out/a..b.png"},
+        {"out", "/tmp/a.png", false, "/tmp/a.png"},  // the headless host's own scripts may
+        {"out", "../a.png", false, "out/../a.png"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script::outputPath(c.dir, c.file, c.confined), c.want) << c.dir << " " << c.file;
 }
 
 TEST(GameWindowShape, TheGameGetsTheLargestCentredThreeByFourArea) {
