@@ -22,6 +22,18 @@ Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     return m;
 }
 
+namespace {
+
+// A menu that is disabled, or hidden itself or through a parent, takes no touch.
+bool takesTouches(Menu* m) {
+    if (!m->isVisible() || !m->isEnabled()) return false;
+    for (Node* p = m->getParent(); p; p = p->getParent())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+}  // namespace
+
 MenuItem* Menu::itemForTouch(Touch* touch) {
     const Vec2 p = convertToNodeSpace(touch->getLocation());
     for (Node* child : sortedChildren()) {
@@ -32,9 +44,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) {
 }
 
 bool Menu::touchBegan(Touch* touch) {
-    if (tracking_ || !isVisible() || !enabled_) return false;
-    for (Node* p = getParent(); p; p = p->getParent())
-        if (!p->isVisible()) return false;
+    if (tracking_ || !takesTouches(this)) return false;
     selectedItem_ = itemForTouch(touch);
     if (!selectedItem_) return false;
     selectedItem_->selected();
@@ -57,8 +67,9 @@ void Menu::touchEnded(Touch* touch) {
     if (!item) return;
     item->unselected();
     // The item may have moved away under a finger that did not move (a shelf paged or parked
-    // it): only an item whose box still holds the lift point runs.
-    if (itemForTouch(touch) == item.get()) item->activate();
+    // it), or another finger put its menu away meanwhile: only an item of a menu that still
+    // takes touches, whose box still holds the lift point, runs.
+    if (takesTouches(this) && itemForTouch(touch) == item.get()) item->activate();
 }
 
 void Menu::touchCancelled(Touch*) {

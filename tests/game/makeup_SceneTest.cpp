@@ -137,6 +137,20 @@ TEST_F(MakeupTest, TheGroupArrowsWalkTheFourGroupsAndOnlyReachNeighbours) {
     }
 }
 
+// One finger holds the blush button while another turns to group 2: the blush button is put
+// away under the first finger, so lifting it opens nothing.
+TEST_F(MakeupTest, AButtonPutAwayUnderAHeldFingerOpensNothing) {
+    openTable();
+    touch(0, 0, 100, 100);
+    touch(0, 1, 700, 250);
+    touch(2, 1, 700, 250);
+    touch(2, 0, 100, 100);
+    frames(1);
+    EXPECT_EQ(table->group(), 2);
+    EXPECT_EQ(table->openShelfCode(), 0);
+    EXPECT_EQ(shownButtons(table), (std::vector<Category>{EyeColour, Hair, Eyelashes}));
+}
+
 TEST_F(MakeupTest, OpeningAShelfPutsTheButtonsAndGroupArrowsAwayAndShowsPageOne) {
     openTable();
     EXPECT_TRUE(GameLayer::isParked(table->shelfNext)) << "no shelf yet";

@@ -119,6 +119,10 @@ TEST_F(MenuPanelTest, ALiftRunsTheItemOnlyIfItsCurrentBoxStillHoldsTheFinger) {
         {"item moved inside its panel", [](Menu*, MenuItem* i) { i->setPosition(300, 0); }, false},
         {"parked and brought back", [](Menu* m, MenuItem*) { m->setPosition(20000, 20000); m->setPosition(200, 200); },
          true},
+        // Another finger put the buttons away (a group arrow, a close button) while this one held.
+        {"panel disabled", [](Menu* m, MenuItem*) { m->setEnabled(false); }, false},
+        {"panel hidden", [](Menu* m, MenuItem*) { m->setVisible(false); }, false},
+        {"its layer hidden", [this](Menu*, MenuItem*) { scene->setVisible(false); }, false},
     };
     for (bool engineMenu : {false, true}) {
         for (const Case& c : cases) {
@@ -131,6 +135,7 @@ TEST_F(MenuPanelTest, ALiftRunsTheItemOnlyIfItsCurrentBoxStillHoldsTheFinger) {
             up(0, 200, 200);
             EXPECT_EQ(std::count(log.begin(), log.end(), "swatch"), c.runs ? 1 : 0);
             EXPECT_FALSE(i->isSelected());
+            scene->setVisible(true);
             scene->removeChild(m, true);
         }
     }
