@@ -114,6 +114,10 @@ std::vector<Row> sampleLock(const LockDef& d, Style s, int length) {
         const double ramp = std::clamp((d.yTop - y) / 70, 0.0, 1.0);
         double o = edgeAt(d.outer, y), i = edgeAt(d.inner, y);
         double c = (o + i) / 2, hw = (i - o) / 2 + sh.widen * ramp;
+        // The top narrows into the piece above, so whatever style that piece has, the fading
+        // top never shows beside it as a pale band.
+        const double top = std::clamp((d.yTop - y) / (2 * d.fade), 0.0, 1.0);
+        hw *= 0.5 + 0.5 * top;
         c += sh.waveAmp * std::sin(2 * M_PI * (d.yTop - y) / sh.wavePeriod) * ramp;
         const double u = std::clamp((y - yEnd) / sh.tipLen, 0.0, 1.0);
         if (s == kNatural) {
@@ -200,16 +204,17 @@ void lockTexture(cairo_t* cr, const std::vector<Row>& rows, Style s) {
                 strokeNeutral(cr, hairLine, 1.3, 0.45);
             }
             // the glossy bands of freshly straightened hair, at the same heights on every
-            // section so they run on from one to the next
-            for (double yb : {748.0, 480.0}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, screenY(yb + 10));
-            cairo_curve_to(cr, 250, screenY(yb + 20), 500, screenY(yb), 768, screenY(yb + 10));
-            cairo_line_to(cr, 768, screenY(yb - 8));
-            cairo_curve_to(cr, 500, screenY(yb - 18), 250, screenY(yb + 2), 0, screenY(yb - 8));
-            cairo_close_path(cr);
-            setColor(cr, pal::white, 0.7);
-            cairo_fill(cr);
+            // section so they run on from one to the next; soft-edged, so where two sections overlap
+            // they read as one sheen and not as a pale stripe
+            for (double yb : {700.0, 480.0}) {
+                cairo_pattern_t* g = cairo_pattern_create_linear(0, screenY(yb + 22), 0, screenY(yb - 22));
+                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0);
+                cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 1, 1, 0.32);
+                cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+                cairo_set_source(cr, g);
+                cairo_rectangle(cr, 0, screenY(yb + 22), 768, 44);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
             }
             break;
         }
