@@ -1,5 +1,7 @@
 // The scissors: every touch while they are selected is a cut attempt where the last drag left
 // them; a section under them loses one length level and drops two cut pieces.
+#include <cmath>
+
 #include "actions/Animate.h"
 #include "actions/IntervalActions.h"
 #include "new_hair_sallon.h"
@@ -12,12 +14,19 @@ const S::MarkerSet kScissorsMarkers = {{{222, 751}}, {{205, 539}}, {{175, 325}},
                                        {{535, 786}}, {{548, 519}}, {{585, 312}}, {{465, 390}, 0, true}};
 const S::Section kGroup1[3] = {S::R1, S::R2, S::R3};
 const S::Section kGroup2[5] = {S::L1, S::L2, S::L3, S::LB, S::RB};
+
+// A host may report a finger far off the screen or at no number at all: such a point keeps the
+// last cut position instead of overflowing the truncation.
+int truncated(float v, int last) {
+    if (!std::isfinite(v) || std::fabs(v) > 1e6f) return last;
+    return int(v);
+}
 }  // namespace
 
 void new_hair_sallon::scissorsMove(Vec2 p) {
     applyShortHairRule();
-    cutX = int(p.x);
-    cutY = int(p.y);
+    cutX = truncated(p.x, cutX);
+    cutY = truncated(p.y, cutY);
     placeMarkers(kScissorsMarkers);
 }
 

@@ -3,6 +3,8 @@
 // swatch pages, the chosen swatch and the tint of the zones a tap lands on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SalonTest.h"
 #include "SharedState.h"
 
@@ -53,6 +55,28 @@ TEST_F(CuttingTest, ACutFollowsTheSectionsOwnStyleAndABigRolledR2ShowsItsBackLay
     EXPECT_EQ(pictureOf(S::R2), "bigrollhair4_ipad.png");
     EXPECT_TRUE(salon->backLayer[0]->isVisible());
     EXPECT_FALSE(salon->backLayer[1]->isVisible());
+}
+
+// A host that reports a scissors finger at no number or far beyond any screen: the cut position
+// stays where the last real drag left it and the next cut still works.
+TEST_F(CuttingTest, AStrangeHostPointKeepsTheLastCutPosition) {
+    openSalon();
+    selectScissors();
+    down(740, 160);
+    move(222, 751);
+    const int x = salon->cutX, y = salon->cutY;
+    const int ids[1] = {0};
+    for (float bad : {std::nanf(""), 1e30f, -1e30f, INFINITY}) {
+        const float xs[1] = {bad}, ys[1] = {bad};
+        brindelle_touches_move(1, ids, xs, ys);
+        frames(1);
+        EXPECT_EQ(salon->cutX, x) << bad;
+        EXPECT_EQ(salon->cutY, y) << bad;
+    }
+    move(222, 751);
+    up(222, 751);
+    down(mid(salon->section[S::R1]));
+    EXPECT_EQ(salon->lengthLevel[S::R1], 2);
 }
 
 TEST_F(CuttingTest, EveryCutDropsTwoPiecesAndSixteenCutsMakeThirtyTwo) {
