@@ -29,13 +29,17 @@ void Pager::show(const Placed& p, bool shown) const {
     p.node->setVisible(shown);
 }
 
-void Pager::showPage(int p) {
-    if (p < 1 || p > std::max(pageCount(), 1)) return;
+void Pager::showNodesOf(int p) {
     page_ = p;
     // Everything away first, then the page: a node on two pages ends up shown.
     hideAll();
     if (p <= pageCount())
         for (const Placed& n : pages_[size_t(p - 1)]) show(n, true);
+}
+
+void Pager::showPage(int p) {
+    if (p < 1 || p > std::max(pageCount(), 1)) return;
+    showNodesOf(p);
     show(forward_, p < pageCount());
     show(back_, p > 1);
 }
@@ -58,11 +62,17 @@ bool Pager::turn(Vec2 touch) {
 }
 
 void Pager::forward() {
-    if (page_ < pageCount()) showPage(page_ + 1);
+    if (page_ >= pageCount()) return;
+    if (page_ == 1) show(back_, true);
+    showNodesOf(page_ + 1);
+    if (page_ == pageCount()) show(forward_, false);
 }
 
 void Pager::back() {
-    if (page_ > 1) showPage(page_ - 1);
+    if (page_ <= 1) return;
+    if (page_ == pageCount()) show(forward_, true);
+    showNodesOf(page_ - 1);
+    if (page_ == 1) show(back_, false);
 }
 
 void Pager::showArrow(Node* arrow, bool shown) {

@@ -42,7 +42,10 @@ public:
     // page number stay as they are.
     void hideAll();
     // A touch on the forward arrow's box, else on the back arrow's, turns one page; true when
-    // an arrow was hit (even at an end, where the page stays).
+    // an arrow was hit (even at an end, where the page stays). Turning changes an arrow only
+    // at the ends: leaving the first page shows the back arrow, reaching the last puts the
+    // forward arrow away, and the other way round. An arrow the scene put away on its own
+    // (while a tool is out) stays away until an end calls for it.
     bool turn(eng::Vec2 touch);
     void forward();
     void back();
@@ -58,6 +61,7 @@ private:
         eng::Vec2 at;
     };
     void show(const Placed& p, bool shown) const;
+    void showNodesOf(int p);
 
     Hiding hiding_;
     int page_ = 1;

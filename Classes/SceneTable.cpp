@@ -4,6 +4,7 @@
 #include "HelloWorld.h"
 #include "SplashActivity.h"
 #include "char_selection.h"
+#include "facial_spa.h"
 #include "girl1_selection.h"
 #include "girl2_selection.h"
 #include "girl3_selection.h"
@@ -24,7 +25,7 @@ const std::vector<Entry>& entries() {
         {"girl2_selection", &girl2_selection::scene},
         {"girl3_selection", &girl3_selection::scene},
         {"BathView", &BathView::scene},
-        {"facial_spa", nullptr},
+        {"facial_spa", &facial_spa::scene},
         {"new_hair_sallon", &new_hair_sallon::scene},
         {"weddingmakeup", &weddingmakeup::scene},
         {"dressup_girl1", nullptr},

@@ -136,7 +136,10 @@ int main(int argc, char** argv) {
     HeadlessHooks hooks;
     hooks.saveShot = [&gl](const std::string& path) {
         makeDirs(path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')));
-        return gl.readPixels().savePNG(path);
+        // A window shows the colours as drawn and never its alpha: a screenshot is opaque.
+        eng::Image shot = gl.readPixels();
+        shot.premultiplied = false;
+        return shot.savePNG(path, false);
     };
     hooks.present = [&gl](bool wait) { wait ? gl.finish() : gl.present(); };
     // As a phone does when the app comes back: the old context and every GL name in it are gone.

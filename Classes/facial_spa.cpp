@@ -1,0 +1,383 @@
+#include "facial_spa.h"
+
+#include "SharedState.h"
+#include "actions/IntervalActions.h"
+#include "audio/AudioEngine.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "input/Touch.h"
+#include "render/TextureCache.h"
+
+using namespace eng;
+
+// ---- layout tables ------------------------------------------------------------------------
+
+using Spa = facial_spa;
+
+const Spa::Cream Spa::kCreamTable[] = {
+    // id            brush                     mask             turns to   dirt  eraser      tip marker
+    {kBlue, "blue_cream_brush.png", "blue_mask.png", true, -90, 4, {-80, 100}, {-80, 100}},
+    {kFoundation, "foundation brush.png", "pink_mask.png", false, 0, 1, {-80, 10}, {0, 0}},
+    {kRed, "red-brush.png", "red_mask.png", false, 0, 3, {-80, -10}, {0, 0}},
+    {kGreen, "green_cream_brush.png", "green_mask.png", true, 90, 2, {-10, 130}, {40, 110}},
+};
+
+namespace {
+
+constexpr Color3B kEyeballTint{198, 226, 255};
+constexpr Color3B kBrowTint{2, 2, 2};
+constexpr Vec2 kOrigin{0, 0};
+// Where the close button goes once a cream is closed.
+constexpr Vec2 kCloseParked{200000, 200000};
+constexpr Vec2 kCucumberLeftAt{255, 515}, kCucumberRightAt{492, 515};
+// The celebration of the whole spa.
+constexpr Vec2 kCompleteAt{384, 512};
+constexpr Vec2 kStepCelebrationAt{384, 512};
+
+struct ShelfRow {
+    int page;
+    const char* picture;
+    void (facial_spa::*choose)();
+    Vec2 at;
+};
+
+// Three items a page, in the order of facial_spa::Item.
+const ShelfRow kShelf[facial_spa::kShelfItems] = {
+    {1, "blue_cream_box.png", &Spa::bluemask_cream1, {110, 75}},
+    {1, "foundation.png", &Spa::foundation_cream2, {400, 110}},
+    {1, "red_cream.png", &Spa::redmask_cream3, {690, 115}},
+    {2, "green_cream_box.png", &Spa::greenmask_cream4, {110, 75}},
+    {2, "eyebrow_cutter.png", &Spa::method_eyebrowcutter, {390, 80}},
+    {2, "pimple_remover.png", &Spa::method_pimpleremover, {670, 80}},
+    {3, "cucumber2_dish.png", &Spa::method_cucumber, {110, 75}},
+    {3, "steam.png", &Spa::method_steam, {340, 110}},
+    {3, "wrinkle_cleaner.png", &Spa::method_wrinklecleaner, {600, 80}},
+};
+
+void setItemImage(MenuItemSprite* item, const char* picture) {
+    item->setNormalImage(Sprite::create(picture));
+    item->setSelectedImage(Sprite::create(picture));
+}
+
+}  // namespace
+
+// The face and the fixed elements up to the eyebrows; the frame's buttons come right after.
+const GameLayer::Row<Spa> Spa::kFace[] = {
+    {&Spa::background, {"MakeoverBG.png", GameLayer::kWindowCentre}},
+    {&Spa::bride, {"character.png", GameLayer::kWindowCentre}},
+    {&Spa::eyeBack, {"eye_back_ipad.png", {369, 525}}},
+    {&Spa::eyeballs, {"eyeball_ipad.png", {366, 527}, 0, true, Fit::axes(), kEyeballTint}},
+    {&Spa::lips, {"makeoverlips.png", {375, 319}}},
+    // Never positioned: its centre is the layer's origin, and the picture is drawn for that.
+    {&Spa::eyeOutline, {"black_border_eye_ipad.png", kOrigin}},
+    {&Spa::headTowel, {"towel.png", GameLayer::kWindowCentre, 20}},
+    {&Spa::eyebrows, {"makeover_eyebrow_new.png", {381, 598}, 10, true, Fit::axes(), kBrowTint}},
+};
+
+const GameLayer::Row<Spa> Spa::kShelfRows[] = {
+    {&Spa::tipMarker, {"fire.png", {383, 51}, 10, false}},
+    {&Spa::shelf, {"makeovershelf.png", {383, 51}}},
+    {&Spa::forwardArrow, {"next.png", {700, 285}, 100}},
+    {&Spa::backArrow, {"next.png", {100, 285}, 100, false}},
+};
+
+const GameLayer::Row<Spa> Spa::kDirt[] = {
+    {&Spa::dirty4, {"dirty_mask4_ipad.png", {379, 490}}},
+    {&Spa::dirty3, {"dirty_mask3_ipad.png", {379, 490}}},
+    {&Spa::dirty2, {"dirty_mask2_ipad.png", {379, 490}, 0, true, Fit::axes(), {}, 100}},
+    {&Spa::dirty1, {"dirty_mask1_ipad.png", {379, 490}}},
+    {&Spa::wrinkleLeft, {"dirty_wrinkle_L_ipad.png", {262, 500}, 5}},
+    {&Spa::wrinkleRight, {"dirty_wrinkle_R_ipad.png", {487, 500}, 5}},
+};
+
+const GameLayer::Row<Spa> Spa::kTreatmentTools[] = {
+    {&Spa::cutter, {"eyebrow_cutter_ani1.png", Spa::kToolRest, 30}},
+    {&Spa::remover, {"pimple_remover.png", Spa::kToolRest, 30}},
+    {&Spa::cleaner, {"wrinkle_cleaner.png", Spa::kToolRest, 30}},
+    {&Spa::steamer, {"steam.png", Spa::kToolRest, 30}},
+    // Only their boxes count.
+    {&Spa::cutterDot, {"dot1.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
+    {&Spa::removerDot, {"dot1.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
+    {&Spa::cleanerDot, {"dot1.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
+    {&Spa::rinseMarker, {"fire.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
+};
+
+const GameLayer::Row<Spa> Spa::kCucumbers[] = {
+    {&Spa::cucumberLeft, {"cucumber0.png", GameLayer::kParkedPoint, 100}},
+    {&Spa::cucumberRight, {"cucumber.png", GameLayer::kParkedPoint, 100}},
+};
+
+// ---- build --------------------------------------------------------------------------------
+
+bool facial_spa::init() {
+    touchEnds = 0;
+    initFrame("Brindelle_SpaView");
+    audio()->stopAllEffects();
+    rinseCounter = 255;
+    resetCarryOverState();
+    addElements();
+    applyMusicRule(MusicRule::ResumeOrPause);
+    method_hide_buttons();
+    pager.showPage(1);
+    reset();
+    quietPromotion();
+    schedule("method_zoom_in_zoom_out", [this](float) { method_zoom_in_zoom_out(); });
+    Arrange_Hidden_Points();
+    return true;
+}
+
+void facial_spa::addElements() {
+    addRows(kFace);
+    // Anything but brides 2 and 3 keeps the first bride.
+    if (char_color_check == 2) bride->setTexture("Character2_makeover.png");
+    else if (char_color_check == 3) bride->setTexture("Character3_makeover.png");
+    addBackButton();
+    addNextButton();
+    addRows(kShelfRows);
+    backArrow->setFlipX(true);
+    addShelf();
+    addRows(kDirt);
+    addMarks();
+    addRows(kTreatmentTools);
+    addCreamTools();
+    mask = addRow({"blue_mask.png", {368, 497}});
+    addSnapshot();
+    addDrops();
+    addRows(kCucumbers);
+}
+
+void facial_spa::addShelf() {
+    pager.setArrows(forwardArrow, {}, backArrow, {});
+    for (int i = 0; i < kShelfItems; ++i) {
+        const ShelfRow& row = kShelf[i];
+        auto* item = MenuItemSprite::create(row.picture, row.picture, [this, choose = row.choose](MenuItem*) {
+            (this->*choose)();
+        });
+        item->setScale(meanScale());
+        Menu* menu = Menu::create({item});
+        menu->setPosition(design(row.at));
+        addChild(menu, 10);
+        shelfItems[i] = item;
+        shelfMenus[i] = menu;
+        pager.add(row.page, menu, {});
+    }
+}
+
+void facial_spa::addCreamTools() {
+    for (int i = 0; i < kCreams; ++i) {
+        brushes[i] = addRow({kCreamTable[i].brush, kToolRest, 30, true, Fit::mean()});
+        towels[i] = addRow({"btn_towel_makover_ipad.png", kToolRest, 30, true, Fit::mean()});
+        showers[i] = addRow({"shower.png", kToolRest, 30, true, Fit::mean()});
+    }
+    closeButton = addRow({"makeoverclose.png", kToolRest, 30, true, Fit::mean()});
+}
+
+// The snapshot covers the mask and every z-0 element added before it; the brush only ever
+// erases its alpha, so it is shown with a straight blend.
+void facial_spa::addSnapshot() {
+    snapshot = RenderTexture::create(int(winSize.width), int(winSize.height));
+    snapshot->setPosition(windowCentre());
+    snapshot->getSprite()->setBlendFunc(blend::STRAIGHT);
+    addChild(snapshot, 0);
+    eraser = addRow({"fire.png", kParkedPoint, -5});
+    eraser->setScale(2);
+    eraser->setBlendFunc({blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
+    // Both emit all the time; they are only ever moved into view.
+    spray = ParticleSystem::create("new_bathshower_particle.plist");
+    spray->setPosition(384 * sx, 50000 * sy);
+    spray->setScale(meanScale());
+    addChild(spray, 50);
+    steam = ParticleSystem::create("steam (4).plist");
+    steam->setPosition(384 * sx, 500000 * sy);
+    steam->setScale(meanScale() * 0.9f);
+    addChild(steam, 10);
+}
+
+Sprite* facial_spa::dirtyLayer(int n) const {
+    Sprite* const layers[] = {dirty1, dirty2, dirty3, dirty4};
+    return n >= 1 && n <= 4 ? layers[n - 1] : nullptr;
+}
+
+Sprite* facial_spa::dirtyLayerOf(int cream) const {
+    const int i = creamIndex(cream);
+    return i < 0 ? nullptr : dirtyLayer(kCreamTable[i].dirtyLayer);
+}
+
+// ---- touches ------------------------------------------------------------------------------
+
+namespace {
+
+// The first sprite of the list whose box contains p, or -1.
+template <size_t N>
+int firstHit(Sprite* const (&sprites)[N], Vec2 p) {
+    for (size_t i = 0; i < N; ++i)
+        if (GameLayer::hits(sprites[i], p)) return int(i);
+    return -1;
+}
+
+}  // namespace
+
+// The brush erases from where the finger was to where it is: the touch's own previous point.
+void facial_spa::touchesMoved(const TouchSet& touches) {
+    if (!touches.empty()) previousBrushPoint = convertToNodeSpace(touches.front()->getPreviousLocation());
+    GameLayer::touchesMoved(touches);
+}
+
+// Every group is tested, in this order, whatever the ones before it found.
+void facial_spa::touchBegan(Vec2 p) {
+    pager.turn(p);
+    if (hits(closeButton, p)) closeCream();
+    const int brush = firstHit(brushes, p);
+    if (brush >= 0) {
+        brushHeld = currentCream = creamId(brush);
+        reorderChild(brushes[brush], 500);
+        mask->setOpacity(255);
+    } else if (hits(cutter, p)) {
+        cutterState = kToolHeld;
+    }
+    const int shower = firstHit(showers, p);
+    if (shower >= 0) showerHeld = creamId(shower);
+    const int towel = firstHit(towels, p);
+    if (towel >= 0) {
+        towelHeld = creamId(towel);
+        if (towelHeld == kBlue) wipes[towel]->setVisible(true);
+    } else if (hits(remover, p)) {
+        removerState = kToolHeld;
+    }
+}
+
+void facial_spa::touchMoved(Vec2 p) {
+    if (brushHeld) paint(p);
+    if (towelHeld) wipe(p);
+    if (showerHeld && rinse(p)) return;
+    treatments.move(p);
+    rinseMask();
+}
+
+void facial_spa::touchEnded(Vec2 p) {
+    log("PositionsOfHiiden.push_back(ccp(winsize.width/768*%0.2f, winsize.height/1024*%0.2f));", p.x, p.y);
+    ++touchEnds;
+    if (const int b = creamIndex(brushHeld); b >= 0) {
+        brushes[b]->setPosition(design(kBrushAt));
+        reorderChild(brushes[b], 30);
+    }
+    brushHeld = 0;
+    if (const int s = creamIndex(showerHeld); s >= 0) {
+        spray->setPosition(384 * sx, 50000 * sy);
+        showers[s]->setPosition(design(kShowerAt));
+    }
+    showerHeld = 0;
+    if (const int t = creamIndex(towelHeld); t >= 0) {
+        park(wipes[t]);
+        towels[t]->setVisible(true);
+        towelHeld = 0;
+    } else if (treatments.firstHeld()) {
+        treatments.lift();
+    } else if (cucumbersOn) {
+        takeCucumbersOff(p);
+    }
+}
+
+// ---- the shelf ----------------------------------------------------------------------------
+
+void facial_spa::method_hide_buttons() {
+    for (Menu* m : shelfMenus) {
+        m->setVisible(false);
+        m->setEnabled(false);
+    }
+}
+
+void facial_spa::enableItems(std::initializer_list<int> items, bool enabled) {
+    for (int i : items) shelfItems[i]->setEnabled(enabled);
+}
+
+void facial_spa::enableAllItemsBut(int item, bool enabled) {
+    for (int i = 0; i < kShelfItems; ++i)
+        if (i != item) shelfItems[i]->setEnabled(enabled);
+}
+
+void facial_spa::showItem(int item, bool shown) {
+    shelfItems[item]->setVisible(shown);
+    shelfItems[item]->setEnabled(shown);
+}
+
+void facial_spa::showMenu(int item, bool shown) {
+    shelfMenus[item]->setVisible(shown);
+    shelfMenus[item]->setEnabled(shown);
+}
+
+void facial_spa::putCucumbersAway() {
+    park(cucumberLeft);
+    park(cucumberRight);
+    setItemImage(shelfItems[kCucumberItem], "cucumber2_dish.png");
+}
+
+void facial_spa::chooseCream(int index) {
+    Director::getInstance()->getTextureCache()->removeUnused();
+    method_hide_buttons();
+    pager.showForwardArrow(false);
+    pager.showBackArrow(false);
+    mask->setOpacity(255);
+    putCucumbersAway();
+    for (int i = 0; i < kCreams; ++i)
+        if (i != index) shelfItems[kBlueItem + i]->setEnabled(false);
+    closeButton->setPosition(design(kCloseAt));
+    const Cream& c = kCreamTable[index];
+    if (c.turns) brushes[index]->runAction(RotateTo::create(0.5f, c.turnTo));
+    brushes[index]->setPosition(design(kBrushAt));
+    towels[index]->setPosition(design(kTowelAt));
+    showers[index]->setPosition(design(kShowerAt));
+    mask->setTexture(c.mask);
+    reset();
+}
+
+void facial_spa::closeCream() {
+    // The dirt of every painted cream goes before the repaint, so the new snapshot drops it.
+    for (int i = 0; i < kCreams; ++i)
+        if (paintedMarker[i]) parkDirtyLayer(creamId(i));
+    reset();
+    // The page on show keeps its items and gets the arrows its ends call for.
+    pager.showPage(pager.page());
+    putCucumbersAway();
+    closeButton->setPosition(kCloseParked);
+    for (int i = 0; i < kCreams; ++i)
+        for (Sprite* tool : {brushes[i], towels[i], showers[i]}) tool->setPosition(kToolRest);
+    enableItems({kBlueItem, kFoundationItem, kRedItem, kGreenItem}, true);
+    for (Sprite* d : drops) d->setOpacity(0);
+}
+
+void facial_spa::method_cucumber() {
+    cucumbersOn = true;
+    cucumberLeft->setPosition(design(kCucumberLeftAt));
+    cucumberRight->setPosition(design(kCucumberRightAt));
+    setItemImage(shelfItems[kCucumberItem], "dish.png");
+}
+
+// ---- celebrations -------------------------------------------------------------------------
+
+void facial_spa::ParticleOnScreen(Vec2 designPoint) {
+    audio()->playEffect("particleSound.mp3");
+    burst("clean.plist", designPoint, 50)->setScale(sx, sy);
+}
+
+void facial_spa::celebrate(bool& flag) {
+    if (flag) return;
+    flag = true;
+    ParticleOnScreen(kStepCelebrationAt);
+}
+
+bool facial_spa::allStepsDone() const {
+    for (int i = 0; i < kCreams; ++i)
+        if (!painted[i] || !rinsed[i] || !dried[i]) return false;
+    return eyebrowsDone && pimplesDone && cucumberDone && steamDone && wrinklesDone;
+}
+
+// The cucumber, steam and wrinkle steps stay done; the other fourteen must be done again
+// before the celebration can play once more.
+void facial_spa::method_zoom_in_zoom_out() {
+    if (!allStepsDone()) return;
+    pulse(nextButton, 0.9f, 1.0f);
+    burst("PhaseCompleteParticle.plist", kCompleteAt, 5000)->setScale(sx, sy);
+    for (int i = 0; i < kCreams; ++i) painted[i] = rinsed[i] = dried[i] = false;
+    eyebrowsDone = pimplesDone = false;
+}

@@ -1,0 +1,211 @@
+// The facial spa's cream masks: painting them on through the face snapshot, rinsing them off
+// with the hand shower, drying the drops with the towel.
+#include <algorithm>
+
+#include "base/Log.h"
+#include "facial_spa.h"
+
+using namespace eng;
+
+namespace {
+
+// Design points, in list order; the coverage of every cream is measured on them.
+const Vec2 kHiddenPointAt[facial_spa::kHiddenPoints] = {
+    {380.06f, 704.57f}, {431.93f, 678.63f}, {471.91f, 636.70f}, {328.19f, 687.71f}, {279.23f, 648.81f},
+    {375.08f, 651.83f}, {373.03f, 595.86f}, {375.08f, 529.94f}, {374.11f, 473.96f}, {369.03f, 419.07f},
+    {326.13f, 463.16f}, {276.21f, 452.13f}, {229.31f, 457.10f}, {190.41f, 481.09f}, {201.43f, 413.23f},
+    {246.27f, 404.15f}, {296.20f, 408.26f}, {303.22f, 359.20f}, {253.30f, 356.17f}, {222.28f, 360.28f},
+    {296.20f, 306.25f}, {253.30f, 317.27f}, {308.19f, 265.40f}, {353.15f, 255.46f}, {401.02f, 258.49f},
+    {450.94f, 294.36f}, {379.08f, 369.14f}, {440.89f, 361.36f}, {447.92f, 406.10f}, {497.84f, 441.11f},
+    {540.74f, 422.09f}, {554.79f, 468.99f}, {499.79f, 389.24f}, {512.86f, 356.17f}, {478.82f, 325.27f},
+    {421.01f, 455.16f},
+};
+
+const Vec2 kDropAt[facial_spa::kDrops] = {
+    {377, 481}, {347, 667}, {235, 404}, {273, 338}, {374, 257}, {458, 435},
+    {533, 403}, {480, 639}, {301, 640}, {478, 318}, {473, 290},
+};
+
+// A drop that the towel has almost wiped away goes at once.
+constexpr uint8_t kDropNearlyDry = 16;
+// The mask of a painted blue or foundation cream counts as rinsed once this faint.
+constexpr uint8_t kMaskNearlyGone = 6;
+constexpr int kRinseStep = 4;
+
+uint8_t fallen(uint8_t opacity, int by) { return uint8_t(std::max(0, int(opacity) - by)); }
+
+}  // namespace
+
+void facial_spa::addDrops() {
+    for (int i = 0; i < kDrops; ++i) drops[i] = addRow({"waterdrop11_ipad.png", kDropAt[i], 50, true, Fit::mean(), {}, 0});
+    for (Sprite*& w : wipes) w = addRow({"towel_move_ipad.png", kParkedPoint, 50, false, Fit::mean()});
+}
+
+// ---- the snapshot -------------------------------------------------------------------------
+
+void facial_spa::reset() {
+    snapshot->beginWithClear(0, 0, 0, 1);
+    // Blue's dirt goes on twice, the second time over everything.
+    for (Node* n : {(Node*)background, (Node*)bride, (Node*)headTowel, (Node*)lips, (Node*)eyeBack,
+                    (Node*)eyeballs, (Node*)dirty4, (Node*)dirty3, (Node*)dirty1, (Node*)dirty2,
+                    (Node*)eyeOutline, (Node*)eyebrows, (Node*)shelf, (Node*)dirty4})
+        snapshot->visitNode(n);
+    snapshot->end();
+}
+
+// One stamp of the eraser: only the snapshot's alpha is written, so the face's colours stay
+// and the mask shows through wherever the alpha goes.
+void facial_spa::eraseAt(Vec2 p) {
+    eraser->setPosition(p);
+    eraser->setRotation(float(std::uniform_int_distribution<int>(0, 359)(random)));
+    snapshot->setColorMask(false, false, false, true);
+    snapshot->visitNode(eraser);
+    snapshot->setColorMask(true, true, true, true);
+}
+
+void facial_spa::drawTexture() {
+    if (const int i = creamIndex(brushHeld); i >= 0) paintedMarker[i] = true;
+    snapshot->begin();
+    snapshot->setColorMask(false, false, false, true);
+    snapshot->visitNode(eraser);
+    snapshot->setColorMask(true, true, true, true);
+    snapshot->end();
+}
+
+// ---- hidden points ------------------------------------------------------------------------
+
+void facial_spa::Arrange_Hidden_Points() {
+    hiddenPointList.clear();
+    for (int i = 0; i < kHiddenPoints; ++i) {
+        hiddenPointList.push_back(design(kHiddenPointAt[i]));
+        hiddenPoints[i] = addRow({"dirty_pimple_ipad.png", kHiddenPointAt[i], 1000, true, Fit::axes(1.5f), {}, 0});
+    }
+}
+
+// A point is covered while its sprite is marked invisible.
+void facial_spa::InterSect_Hidden_Points(Sprite* marker) {
+    for (Sprite* point : hiddenPoints)
+        if (overlaps(point, marker)) point->setVisible(false);
+}
+
+bool facial_spa::Check_Hidden_Points() {
+    const int covered = int(std::count_if(std::begin(hiddenPoints), std::end(hiddenPoints),
+                                          [](const Sprite* s) { return !s->isVisible(); }));
+    log("%d of %lu", covered, static_cast<unsigned long>(hiddenPointList.size()));
+    return covered >= int(hiddenPointList.size()) - 1;
+}
+
+void facial_spa::Reset_Hidden_Points() {
+    for (Sprite* point : hiddenPoints) point->setVisible(true);
+}
+
+// ---- painting -----------------------------------------------------------------------------
+
+void facial_spa::paint(Vec2 p) {
+    const int c = creamIndex(brushHeld);
+    const Cream& cream = kCreamTable[c];
+    const Vec2 from = previousBrushPoint;
+    const float d = from.distance(p);
+    snapshot->begin();
+    if (d > 1)
+        for (int i = 0; i < int(d); ++i) eraseAt(from + (p - from) * (float(i) / d) + design(cream.eraserOffset));
+    snapshot->end();
+
+    for (int i = 0; i < kCreams; ++i)
+        if (i == c) brushes[i]->setPosition(p);
+        else park(brushes[i]);
+    tipMarker->setPosition(p + design(cream.markerOffset));
+    InterSect_Hidden_Points(tipMarker);
+    if (!Check_Hidden_Points()) return;
+    paintedMarker[c] = true;
+    celebrate(painted[c]);
+    // The whole mask shows; the points start over for the next cream.
+    snapshot->clear(0, 0, 0, 0);
+    Reset_Hidden_Points();
+}
+
+// ---- rinsing ------------------------------------------------------------------------------
+
+void facial_spa::check_showeropacity() {
+    for (Sprite* d : drops) d->setOpacity(d->getOpacity() < 250 ? uint8_t(d->getOpacity() + 5) : uint8_t(255));
+}
+
+bool facial_spa::rinse(Vec2 p) {
+    lastShowerUsed = showerHeld;
+    if (p.y > 450 * sy) return true;
+    Sprite* shower = showers[creamIndex(showerHeld)];
+    spray->setVisible(true);
+    shower->setPosition(p.x - 120 * sx, p.y);
+    const Vec2 at = shower->getPosition();
+    spray->setPosition(at + design(-140, 275));
+    rinseMarker->setPosition(at + design(-100, 250));
+    check_showeropacity();
+    const bool soaked = std::all_of(std::begin(drops), std::end(drops), [](const Sprite* d) { return d->getOpacity() == 255; });
+    for (int id : {kRed, kGreen})
+        if (showerHeld == id && soaked) celebrate(rinsed[creamIndex(id)]);
+    // The blue and foundation masks count as rinsed once they have faded away.
+    for (int id : {kBlue, kFoundation}) {
+        const int c = creamIndex(id);
+        if (!paintedMarker[c]) continue;
+        if (mask->getOpacity() < kMaskNearlyGone) {
+            mask->setOpacity(0);
+            celebrate(rinsed[c]);
+        } else {
+            mask->setOpacity(uint8_t(mask->getOpacity() - 1));
+        }
+    }
+    return false;
+}
+
+// The mask and its cream's dirt fade together under the shower, 4 steps an event.
+void facial_spa::rinseMask() {
+    if (!showerHeld || currentCream != showerHeld || !overlaps(rinseMarker, mask)) return;
+    const uint8_t opacity = uint8_t(rinseCounter & 0xFF);
+    mask->setOpacity(opacity);
+    dirtyLayerOf(showerHeld)->setOpacity(opacity);
+    if (rinseCounter <= 0) finishRinse(showerHeld);
+    else rinseCounter -= kRinseStep;
+}
+
+void facial_spa::finishRinse(int cream) {
+    rinseCounter = 255;
+    showers[creamIndex(cream)]->setPosition(design(kShowerAfterRinse));
+    brushHeld = 0;
+    Sprite* dirt = dirtyLayerOf(cream);
+    dirt->setOpacity(0);
+    if (cream == kFoundation) dirt->setPosition(kToolRest);
+    else park(dirt);
+    mask->setOpacity(255);
+    reset();
+}
+
+// Closing a painted cream takes its dirt away with it.
+void facial_spa::parkDirtyLayer(int cream) {
+    dirtyLayerOf(cream)->setPosition(cream == kFoundation ? Vec2{100000, 100000} : Vec2{10000, 100000});
+}
+
+// ---- drying -------------------------------------------------------------------------------
+
+void facial_spa::wipe(Vec2 p) {
+    const int t = creamIndex(towelHeld);
+    towels[t]->setVisible(false);
+    wipes[t]->setVisible(true);
+    wipes[t]->setPosition(p);
+    // The towel dries for the cream whose brush or shower was used last, with that cream's wipe.
+    for (int c = 0; c < kCreams; ++c)
+        if (creamId(c) == brushHeld || creamId(c) == lastShowerUsed) return water_drop_opacitydown(creamId(c));
+}
+
+void facial_spa::water_drop_opacitydown(int cream) {
+    const int c = creamIndex(cream);
+    if (c < 0) return;
+    Sprite* w = wipes[c];
+    const int step = cream == kBlue ? 50 : 3;
+    for (Sprite* d : drops) {
+        if (!overlaps(d, w)) continue;
+        // Falling past zero would wrap a nearly dry drop round to nearly full.
+        d->setOpacity(d->getOpacity() < kDropNearlyDry ? uint8_t(0) : fallen(d->getOpacity(), step));
+    }
+    if (std::all_of(std::begin(drops), std::end(drops), [](const Sprite* d) { return d->getOpacity() == 0; }))
+        celebrate(dried[c]);
+}
