@@ -209,6 +209,27 @@ TEST_F(SceneKitTest, ThePagerStopsAtItsEndsAndHiddenArrowsStillTurn) {
     EXPECT_EQ(pager.page(), 1);
 }
 
+TEST_F(SceneKitTest, ArrowsTheScenePutAwayComeBackOnlyWhereAnEndCallsForThem) {
+    openProbe();
+    Pager& pager = probe->pager;
+    pager.showForwardArrow(false);  // a tool is out: the scene puts both arrows away
+    pager.showBackArrow(false);
+    struct Step { float x; int page; bool forward, back; };
+    const Step steps[] = {
+        {700, 2, false, true},  // leaving the first page shows the way back
+        {700, 3, false, true},
+        {60, 2, true, true},    // leaving the last page shows the way forward
+        {60, 1, true, false},
+    };
+    for (const Step& s : steps) {
+        tap(s.x, 100);
+        EXPECT_EQ(pager.page(), s.page);
+        EXPECT_EQ(probe->forward->isVisible(), s.forward) << s.page;
+        EXPECT_EQ(probe->back->isVisible(), s.back) << s.page;
+        EXPECT_TRUE(probe->item[s.page - 1]->isVisible());
+    }
+}
+
 TEST_F(SceneKitTest, APulseRestartedDoesNotStackAndStoppedKeepsItsBuildScale) {
     openProbe();
     eng::Sprite* s = probe->sponge;
