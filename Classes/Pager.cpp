@@ -39,6 +39,7 @@ void Pager::showNodesOf(int p) {
 
 void Pager::showPage(int p) {
     if (p < 1 || p > std::max(pageCount(), 1)) return;
+    forwardAway_ = backAway_ = false;
     showNodesOf(p);
     show(forward_, p < pageCount());
     show(back_, p > 1);
@@ -63,19 +64,34 @@ bool Pager::turn(Vec2 touch) {
 
 void Pager::forward() {
     if (page_ >= pageCount()) return;
-    if (page_ == 1) show(back_, true);
+    const bool leavesFirst = page_ == 1;
     showNodesOf(page_ + 1);
-    if (page_ == pageCount()) show(forward_, false);
+    showArrows(false, leavesFirst);
 }
 
 void Pager::back() {
     if (page_ <= 1) return;
-    if (page_ == pageCount()) show(forward_, true);
+    const bool leavesLast = page_ == pageCount();
     showNodesOf(page_ - 1);
-    if (page_ == 1) show(back_, false);
+    showArrows(leavesLast, false);
+}
+
+// By the ends, except that an arrow the scene put away stays away unless this turn has just
+// left the end it leads back to.
+void Pager::showArrows(bool leftLast, bool leftFirst) {
+    const bool forward = page_ < pageCount(), back = page_ > 1;
+    if (!forwardAway_ || leftLast || !forward) show(forward_, forward);
+    if (!backAway_ || leftFirst || !back) show(back_, back);
+    if (forward && (leftLast || !forwardAway_)) forwardAway_ = false;
+    if (back && (leftFirst || !backAway_)) backAway_ = false;
 }
 
 void Pager::showArrow(Node* arrow, bool shown) {
-    if (arrow == forward_.node) show(forward_, shown);
-    else if (arrow == back_.node) show(back_, shown);
+    if (arrow == forward_.node) {
+        show(forward_, shown);
+        forwardAway_ = !shown;
+    } else if (arrow == back_.node) {
+        show(back_, shown);
+        backAway_ = !shown;
+    }
 }

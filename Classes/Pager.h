@@ -42,14 +42,14 @@ public:
     // page number stay as they are.
     void hideAll();
     // A touch on the forward arrow's box, else on the back arrow's, turns one page; true when
-    // an arrow was hit (even at an end, where the page stays). Turning changes an arrow only
-    // at the ends: leaving the first page shows the back arrow, reaching the last puts the
-    // forward arrow away, and the other way round. An arrow the scene put away on its own
-    // (while a tool is out) stays away until an end calls for it.
+    // an arrow was hit (even at an end, where the page stays). The arrows follow the ends,
+    // except one the scene put away with showArrow (while a tool is out): it stays away until
+    // a turn leaves the end it leads back to (the back arrow on leaving the first page, the
+    // forward arrow on leaving the last). showPage follows the ends whatever was put away.
     bool turn(eng::Vec2 touch);
     void forward();
     void back();
-    // One arrow shown or put away, whatever the page.
+    // One arrow shown or put away by the scene, whatever the page.
     void showArrow(eng::Node* arrow, bool shown);
     void showForwardArrow(bool shown) { showArrow(forward_.node.get(), shown); }
     void showBackArrow(bool shown) { showArrow(back_.node.get(), shown); }
@@ -62,9 +62,11 @@ private:
     };
     void show(const Placed& p, bool shown) const;
     void showNodesOf(int p);
+    void showArrows(bool leftLast, bool leftFirst);
 
     Hiding hiding_;
     int page_ = 1;
+    bool forwardAway_ = false, backAway_ = false;  // put away by the scene
     Placed forward_, back_;
     std::vector<std::vector<Placed>> pages_;
 };
