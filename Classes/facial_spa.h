@@ -16,7 +16,6 @@
 // Touch moved paints, wipes, rinses (a shower held high stops the event there), works the
 // treatment tool, then rinses the mask.
 #pragma once
-#include <random>
 #include <vector>
 
 #include "CarriedTools.h"
@@ -194,5 +193,4 @@ private:
     static const Tools::Tool kTreatments[4];
     Tools treatments{this, kTreatments};
     Pager pager{Pager::Hide};
-    std::minstd_rand random{20140101};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "director/Director.h"
 #include "facial_spa.h"
 
 using namespace eng;
@@ -57,7 +58,7 @@ void facial_spa::reset() {
 // and the mask shows through wherever the alpha goes.
 void facial_spa::eraseAt(Vec2 p) {
     eraser->setPosition(p);
-    eraser->setRotation(float(std::uniform_int_distribution<int>(0, 359)(random)));
+    eraser->setRotation(float(Director::getInstance()->getRandom().below(360)));
     snapshot->setColorMask(false, false, false, true);
     snapshot->visitNode(eraser);
     snapshot->setColorMask(true, true, true, true);

@@ -51,6 +51,9 @@ const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
     // One shelf picture for two scenes: drawn for the makeup table at (383, 45), the salon puts it
     // at (384, 65).
     {"new_hair_sallon", "myshelf.png"},
+    // One picture of eye whites for the makeup table and the spa, drawn where the makeup table
+    // puts it; the spa's close-up puts it lower, and its eyes are drawn to match.
+    {"facial_spa", "eye_back_ipad.png"},
 };
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_P(SpaStrokeTest, TheFirstMoveErasesFromWhereTheTouchBeganPlusTheCreamsOffse
 
 INSTANTIATE_TEST_SUITE_P(Creams, SpaStrokeTest,
                          ::testing::Values(StrokeCase{0, {-80, 100}}, StrokeCase{1, {-80, 10}},
-                                           StrokeCase{2, {-80, -10}}, StrokeCase{3, {-10, 130}}));
+                                           StrokeCase{2, {-80, -10}}, StrokeCase{3, {-10, 130}}),
+                         [](const auto& info) { return "cream" + std::to_string(info.param.cream); });
 
 TEST_F(SpaTest, AMoveOfOnePointOrLessDrawsNothingButMovesTheBrush) {
     struct Case { float dx; bool draws; };
@@ -185,7 +186,8 @@ TEST_P(SpaRinseTest, APaintedMaskRinsesOffWithItsDirtOnTheSixtyFifthEvent) {
 
 INSTANTIATE_TEST_SUITE_P(BlueAndFoundation, SpaRinseTest,
                          ::testing::Values(RinseCase{0, &facial_spa::dirty4, GameLayer::kParkedPoint},
-                                           RinseCase{1, &facial_spa::dirty1, facial_spa::kToolRest}));
+                                           RinseCase{1, &facial_spa::dirty1, facial_spa::kToolRest}),
+                         [](const auto& info) { return info.param.cream == 0 ? "blue" : "foundation"; });
 
 TEST_F(SpaTest, RedAndGreenAreRinsedOnceEveryDropIsFull) {
     for (int c : {2, 3}) {

@@ -120,7 +120,8 @@ TEST_P(SpaBrideTest, EachBrideHasHerFace) {
 INSTANTIATE_TEST_SUITE_P(Brides, SpaBrideTest,
                          ::testing::Values(BrideCase{1, "character.png"}, BrideCase{2, "Character2_makeover.png"},
                                            BrideCase{3, "Character3_makeover.png"}, BrideCase{0, "character.png"},
-                                           BrideCase{9, "character.png"}));
+                                           BrideCase{9, "character.png"}),
+                         [](const auto& info) { return "bride" + std::to_string(info.param.bride); });
 
 // ---- the shelf ------------------------------------------------------------------------------
 
