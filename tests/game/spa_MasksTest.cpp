@@ -40,8 +40,9 @@ TEST_P(SpaStrokeTest, TheFirstMoveErasesFromWhereTheTouchBeganPlusTheCreamsOffse
     EXPECT_EQ(pixel(img, from + (to - from) * 0.5f + off + Vec2{0, 120}).a, 255) << "and keeps to its path";
     EXPECT_EQ(spa->brushes[c]->getPosition(), to);
     EXPECT_EQ(spa->tipMarker->getPosition(), to + markerOffset(c));
-    for (int other = 0; other < Spa::kCreams; ++other)
+    for (int other = 0; other < Spa::kCreams; ++other) {
         if (other != c) EXPECT_TRUE(GameLayer::isParked(spa->brushes[other]));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Creams, SpaStrokeTest,
