@@ -41,7 +41,7 @@ TEST_P(SpaStrokeTest, TheFirstMoveErasesFromWhereTheTouchBeganPlusTheCreamsOffse
     EXPECT_EQ(spa->brushes[c]->getPosition(), to);
     EXPECT_EQ(spa->tipMarker->getPosition(), to + markerOffset(c));
     for (int other = 0; other < Spa::kCreams; ++other) {
-        if (other != c) EXPECT_TRUE(GameLayer::isParked(spa->brushes[other]));
+        if (other != c) { EXPECT_TRUE(GameLayer::isParked(spa->brushes[other])); }
     }
 }
 
