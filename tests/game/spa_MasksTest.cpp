@@ -24,8 +24,8 @@ TEST_F(SpaTest, ThePaintedAreaShowsTheMaskAndTheRestTheFace) {
     EXPECT_GT(face.r, face.b + 30) << "her skin";
 }
 
-struct StrokeCase { int cream; Vec2 offset; };
-class SpaStrokeTest : public SpaTest, public ::testing::WithParamInterface<StrokeCase> {};
+struct SpaStrokeCase { int cream; Vec2 offset; };
+class SpaStrokeTest : public SpaTest, public ::testing::WithParamInterface<SpaStrokeCase> {};
 
 TEST_P(SpaStrokeTest, TheFirstMoveErasesFromWhereTheTouchBeganPlusTheCreamsOffset) {
     openSpa();
@@ -46,8 +46,8 @@ TEST_P(SpaStrokeTest, TheFirstMoveErasesFromWhereTheTouchBeganPlusTheCreamsOffse
 }
 
 INSTANTIATE_TEST_SUITE_P(Creams, SpaStrokeTest,
-                         ::testing::Values(StrokeCase{0, {-80, 100}}, StrokeCase{1, {-80, 10}},
-                                           StrokeCase{2, {-80, -10}}, StrokeCase{3, {-10, 130}}),
+                         ::testing::Values(SpaStrokeCase{0, {-80, 100}}, SpaStrokeCase{1, {-80, 10}},
+                                           SpaStrokeCase{2, {-80, -10}}, SpaStrokeCase{3, {-10, 130}}),
                          [](const auto& info) { return "cream" + std::to_string(info.param.cream); });
 
 TEST_F(SpaTest, AMoveOfOnePointOrLessDrawsNothingButMovesTheBrush) {
@@ -157,8 +157,8 @@ TEST_F(SpaTest, ARinseNeedsTheBrushOfThatCreamTouchedFirst) {
     EXPECT_EQ(spa->mask->getOpacity(), 219);
 }
 
-struct RinseCase { int cream; eng::Sprite* facial_spa::*dirt; Vec2 dirtParked; };
-class SpaRinseTest : public SpaTest, public ::testing::WithParamInterface<RinseCase> {};
+struct SpaRinseCase { int cream; eng::Sprite* facial_spa::*dirt; Vec2 dirtParked; };
+class SpaRinseTest : public SpaTest, public ::testing::WithParamInterface<SpaRinseCase> {};
 
 TEST_P(SpaRinseTest, APaintedMaskRinsesOffWithItsDirtOnTheSixtyFifthEvent) {
     openSpa();
@@ -186,8 +186,8 @@ TEST_P(SpaRinseTest, APaintedMaskRinsesOffWithItsDirtOnTheSixtyFifthEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlueAndFoundation, SpaRinseTest,
-                         ::testing::Values(RinseCase{0, &facial_spa::dirty4, GameLayer::kParkedPoint},
-                                           RinseCase{1, &facial_spa::dirty1, facial_spa::kToolRest}),
+                         ::testing::Values(SpaRinseCase{0, &facial_spa::dirty4, GameLayer::kParkedPoint},
+                                           SpaRinseCase{1, &facial_spa::dirty1, facial_spa::kToolRest}),
                          [](const auto& info) { return info.param.cream == 0 ? "blue" : "foundation"; });
 
 TEST_F(SpaTest, RedAndGreenAreRinsedOnceEveryDropIsFull) {

@@ -108,8 +108,8 @@ TEST_F(SpaTest, TheFaceAndFixedElementsStandWhereTheTableSays) {
     EXPECT_GT(index(spa->wrinkleLeft), index(spa->snapshot));
 }
 
-struct BrideCase { int bride; const char* picture; };
-class SpaBrideTest : public SpaTest, public ::testing::WithParamInterface<BrideCase> {};
+struct SpaBrideCase { int bride; const char* picture; };
+class SpaBrideTest : public SpaTest, public ::testing::WithParamInterface<SpaBrideCase> {};
 
 TEST_P(SpaBrideTest, EachBrideHasHerFace) {
     char_color_check = GetParam().bride;
@@ -118,9 +118,9 @@ TEST_P(SpaBrideTest, EachBrideHasHerFace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Brides, SpaBrideTest,
-                         ::testing::Values(BrideCase{1, "character.png"}, BrideCase{2, "Character2_makeover.png"},
-                                           BrideCase{3, "Character3_makeover.png"}, BrideCase{0, "character.png"},
-                                           BrideCase{9, "character.png"}),
+                         ::testing::Values(SpaBrideCase{1, "character.png"}, SpaBrideCase{2, "Character2_makeover.png"},
+                                           SpaBrideCase{3, "Character3_makeover.png"}, SpaBrideCase{0, "character.png"},
+                                           SpaBrideCase{9, "character.png"}),
                          [](const auto& info) { return "bride" + std::to_string(info.param.bride); });
 
 // ---- the shelf ------------------------------------------------------------------------------
