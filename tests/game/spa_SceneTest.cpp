@@ -340,7 +340,8 @@ TEST_F(SpaTest, EveryStepIsCelebratedWithTheChimeAndASparkleAtTheCentre) {
 TEST_F(SpaTest, TheFrameLeadsOnToTheSalonEntryAndBackToTheBrides) {
     openSpa();
     tapNode(spa->nextItem());
-    EXPECT_TRUE(logged("Scene new_hair_sallon is not in the game yet") || runningClass() == "new_hair_sallon");
+    frames(1);
+    EXPECT_EQ(runningClass(), "new_hair_sallon");
     open("facial_spa");
     brindelle_back_key();
     frames(1);
