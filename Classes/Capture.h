@@ -6,4 +6,9 @@
 
 #include "base/Geometry.h"
 
+namespace eng { class Node; }
+
 bool captureRunningScene(eng::Size size, const std::string& fileName, bool withAlpha);
+// The same for one node and its children, drawn with the node's own transform only (its
+// parents' scale and position are left out).
+bool captureNode(eng::Node* node, eng::Size size, const std::string& fileName, bool withAlpha);

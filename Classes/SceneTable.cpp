@@ -1,6 +1,7 @@
 #include "SceneTable.h"
 
 #include "BathView.h"
+#include "Design.h"
 #include "HelloWorld.h"
 #include "SplashActivity.h"
 #include "char_selection.h"
@@ -29,7 +30,7 @@ const std::vector<Entry>& entries() {
         {"new_hair_sallon", &new_hair_sallon::scene},
         {"weddingmakeup", &weddingmakeup::scene},
         {"dressup_girl1", nullptr},
-        {"Design", nullptr},
+        {"Design", &Design::scene},
     };
     return table;
 }

@@ -23,6 +23,15 @@ int chk_eyelash = 0;
 
 int nolipstick = 0, nostarlipstick = 0, noeyebrow = 0, noeyeliner = 0, noblush = 0, noeyeshadow = 0;
 
+int scroolTuch = 0;
+float getposX = 0, getposY = 0;
+
+QelScroll* Paint1_Button_Panel_Menu = nullptr;
+QelScroll* Paint2_Button_Panel_Menu = nullptr;
+QelScroll* Brush_Button_Panel_Menu = nullptr;
+QelScroll* Buttons_Button_Panel_Menu = nullptr;
+QelScroll* Stickers_Button_Panel_Menu = nullptr;
+
 #include <cstring>
 
 namespace {
@@ -63,6 +72,9 @@ const SharedGlobal kSharedGlobals[] = {
     SHARED_INT(nolipstick, 0, kKeeps, 0), SHARED_INT(nostarlipstick, 0, kKeeps, 0),
     SHARED_INT(noeyebrow, 0, kKeeps, 0), SHARED_INT(noeyeliner, 0, kKeeps, 0),
     SHARED_INT(noblush, 0, kKeeps, 0), SHARED_INT(noeyeshadow, 0, kKeeps, 0),
+    SHARED_INT(scroolTuch, 0, kKeeps, 0),
+    {G::Float, "getposX", &getposX, 0, kKeeps, 0},
+    {G::Float, "getposY", &getposY, 0, kKeeps, 0},
 };
 
 #undef SHARED_CHANNELS

@@ -42,6 +42,20 @@ extern int nolipstick, nostarlipstick, noeyebrow, noeyeliner, noblush, noeyeshad
 extern int tag;
 extern eng::ParticleSystem* shower_partical_1;
 
+// The paged scroll view and its scrolling menu: whether the finger on a shelf has moved (0 not
+// yet, 1 moved or tap taken), and where the last clean tap on a shelf item was.
+extern int scroolTuch;
+extern float getposX, getposY;
+
+// The design canvas's five shelves, null while no canvas is built (the canvas clears them when
+// it leaves). Not in the table below: they belong to the canvas that made them.
+class QelScroll;
+extern QelScroll* Paint1_Button_Panel_Menu;    // colour swatches, lower row (the pictures)
+extern QelScroll* Paint2_Button_Panel_Menu;    // colour swatches, upper row (the taps)
+extern QelScroll* Brush_Button_Panel_Menu;
+extern QelScroll* Buttons_Button_Panel_Menu;   // clip art, first theme
+extern QelScroll* Stickers_Button_Panel_Menu;  // clip art, second theme
+
 // ---- the tables ------------------------------------------------------------------------------
 // Every shared value described once: the carry-over reset, the start-value reset, the headless
 // host's state view and the tests walk this table instead of lists of their own.
