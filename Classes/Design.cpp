@@ -401,7 +401,8 @@ void Design::touchesMoved(const TouchSet& touches) {
     lastTouch = toLayer(touches.front()->getLocation());
 }
 
-// Stamps from the current point back to the previous one, both included, about a point apart.
+// Stamps from the previous point to the current one, both included when the distance is whole,
+// about a point apart; the newest stamp is at the finger.
 void Design::paintStroke(Touch* touch) {
     const Vec2 current = toLayer(touch->getLocation()), previous = toLayer(touch->getPreviousLocation());
     const float d = distance(current, previous);
