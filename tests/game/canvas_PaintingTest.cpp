@@ -157,3 +157,24 @@ TEST_F(CanvasTest, AMoveToAWildPointIsCappedNotHung) {
     up(100, 600);
     EXPECT_GT(alphaAt(canvasPicture(), 100, 600), 200);
 }
+
+TEST_F(CanvasTest, WithTheBannerShrinkThePaintStillLandsUnderTheFinger) {
+    openCanvas();
+    brindelle_native_ScaleMyView("90");
+    seconds(0.6);
+    ASSERT_LT(director()->getRunningScene()->getScaleY(), 0.95f);
+    tap(384, 900);
+    tap(384, 500);
+    eng::RenderTexture* screen = eng::RenderTexture::create(768, 1024);
+    screen->begin();
+    screen->visitNode(director()->getRunningScene());
+    screen->end();
+    const eng::Image shown = screen->newImage();
+    for (float y : {900.0f, 500.0f}) {
+        SCOPED_TRACE(y);
+        const std::array<int, 4> px = at(shown, 384, y);
+        EXPECT_GT(px[0], 200);
+        EXPECT_LT(px[1], 40);
+        EXPECT_LT(px[2], 40);
+    }
+}

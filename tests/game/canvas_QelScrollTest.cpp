@@ -21,7 +21,7 @@ protected:
     std::vector<int> fired;  // tags of the items whose callback ran
 
     // A shelf of `count` items of w x h points, `padding` apart, its row at height 190.
-    void build(int count, int w = 60, int h = 80, int padding = 10) {
+    void build(int count, int w = 60, int h = 80, int padding = 10, int direction = QelScroll::kHorizontal) {
         boot();
         const std::string picture = "shelf_item_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
         testsupport::makePicture(picture, w, h, 200, 120, 220);
@@ -34,7 +34,7 @@ protected:
         eng::Scene* scene = eng::Scene::create();
         layer = eng::Layer::create();
         scene->addChild(layer);
-        scroll = QelScroll::create(items, padding, {100, 190}, QelScroll::kHorizontal);
+        scroll = QelScroll::create(items, padding, {100, 190}, direction);
         ASSERT_NE(scroll, nullptr);
         layer->addChild(scroll);
         director()->replaceScene(scene);
@@ -231,6 +231,25 @@ TEST_F(QelScrollTest, ACancelledTouchSnapsButNeverGlidesNorFires) {
     frames(1);
     EXPECT_TRUE(fired.empty());
     EXPECT_FALSE(scroll->isInside());
+}
+
+TEST_F(QelScrollTest, AVerticalRowBehavesTheSameAlongTheOtherAxis) {
+    build(20, 60, 80, 10, QelScroll::kVertical);  // 1800 points tall; the band is 70 < x < 130
+    EXPECT_FLOAT_EQ(scroll->halfExtent(), 900);
+    EXPECT_FLOAT_EQ(scroll->endPosition(), 1024 - 900);
+    EXPECT_EQ(scroll->row()->getPosition(), eng::Vec2(100, 900));
+    const eng::Node* first = scroll->row()->getChildByTag(1);
+    const eng::Node* second = scroll->row()->getChildByTag(2);
+    EXPECT_FLOAT_EQ(first->getPositionY() - second->getPositionY(), 90);  // the first on top
+    down(100, 500);
+    move(100, 450);
+    move(130, 430);  // on the band's edge: the row rests
+    EXPECT_FLOAT_EQ(scroll->rowPosition(), 850);
+    move(100, 430);
+    up(100, 430);  // a 20-point last step: it glides 60 further down
+    seconds(0.25);
+    EXPECT_NEAR(scroll->rowPosition(), 770, 1e-3);
+    EXPECT_FLOAT_EQ(scroll->row()->getPositionX(), 100);
 }
 
 // ---- the scrolling menu --------------------------------------------------------------------------
