@@ -357,7 +357,8 @@ void facial_spa::method_cucumber() {
 
 void facial_spa::ParticleOnScreen(Vec2 designPoint) {
     audio()->playEffect("particleSound.mp3");
-    burst("clean.plist", designPoint, 50)->setScale(sx, sy);
+    // A sparkle that could not be read is left out; the chime still plays.
+    if (ParticleSystem* ps = burst("clean.plist", designPoint, 50)) ps->setScale(sx, sy);
 }
 
 void facial_spa::celebrate(bool& flag) {
@@ -377,7 +378,7 @@ bool facial_spa::allStepsDone() const {
 void facial_spa::method_zoom_in_zoom_out() {
     if (!allStepsDone()) return;
     pulse(nextButton, 0.9f, 1.0f);
-    burst("PhaseCompleteParticle.plist", kCompleteAt, 5000)->setScale(sx, sy);
+    if (ParticleSystem* ps = burst("PhaseCompleteParticle.plist", kCompleteAt, 5000)) ps->setScale(sx, sy);
     for (int i = 0; i < kCreams; ++i) painted[i] = rinsed[i] = dried[i] = false;
     eyebrowsDone = pimplesDone = false;
 }

@@ -1,8 +1,11 @@
 // The facial spa's scene: what building it lays out, the three-page shelf and its arrows,
 // choosing and closing a cream, the order of the touch handlers and the completion display.
 #include <algorithm>
+#include <filesystem>
 
 #include "SharedState.h"
+#include "director/Director.h"
+#include "platform/FileUtils.h"
 #include "spa_Fixture.h"
 
 using eng::Vec2;
@@ -335,6 +338,29 @@ TEST_F(SpaTest, EveryStepIsCelebratedWithTheChimeAndASparkleAtTheCentre) {
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->getPosition(), (Vec2{384, 512}));
     EXPECT_EQ(sparkle->getZOrder(), 50);
+}
+
+// A broken install: the celebration particles cannot be read. The chime still plays and
+// the completion still pulses the next button, without a crash.
+TEST_F(SpaTest, CelebrationsSurviveParticleFilesThatCannotBeRead) {
+    openSpa();
+    const std::string dir = testsupport::tempDir("spa_assets");
+    for (const auto& entry : std::filesystem::directory_iterator(BRINDELLE_ASSET_DIR)) {
+        const std::string name = entry.path().filename().string();
+        const auto target = std::filesystem::path(dir) / name;
+        if (name == "clean.plist" || name == "PhaseCompleteParticle.plist") eng::FileUtils::writeFileAtomic(target.string(), "not a plist");
+        else std::filesystem::create_symlink(entry.path(), target);
+    }
+    eng::Director::getInstance()->getFileUtils()->setSearchPaths({dir});
+    const size_t before = celebrations();
+    spa->steam_done();
+    EXPECT_EQ(celebrations(), before + 1);
+    EXPECT_TRUE(spa->steamDone);
+    for (int i = 0; i < Spa::kCreams; ++i) spa->painted[i] = spa->rinsed[i] = spa->dried[i] = true;
+    spa->eyebrowsDone = spa->pimplesDone = spa->cucumberDone = spa->wrinklesDone = true;
+    frames(1);
+    EXPECT_TRUE(spa->isPulsing(spa->nextItem()));
+    EXPECT_FALSE(spa->painted[0]);
 }
 
 TEST_F(SpaTest, TheFrameLeadsOnToTheSalonEntryAndBackToTheBrides) {
