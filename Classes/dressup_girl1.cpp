@@ -425,7 +425,11 @@ void dressup_girl1::method_paint() {
 }
 
 std::vector<Node*> dressup_girl1::hiddenForThePicture() const {
-    return {shelfBoard, paintMenu, backMenu, groupUpMenu, groupDownMenu, sparkle};
+    std::vector<Node*> hidden = {shelfBoard, paintMenu, backMenu, groupUpMenu, groupDownMenu};
+    // The sparkle and any celebration still in the air: the picture is of the bride.
+    for (Node* n : getChildren())
+        if (dynamic_cast<ParticleSystem*>(n)) hidden.push_back(n);
+    return hidden;
 }
 
 void dressup_girl1::hideControls() {
