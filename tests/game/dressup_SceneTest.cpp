@@ -153,7 +153,13 @@ TEST_F(DressupTest, EveryShelfPagesItsItemsByItsCountsAndTheRestStayOutOfReach) 
         EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& i) { return i.panel->isEnabled(); }))
             << "deaf until the shelf opens";
         openShelf(c.c);
-        EXPECT_TRUE(std::all_of(items.begin(), items.end(), [](const auto& i) { return i.panel->isEnabled(); }));
+        for (const auto& i : items) {
+            if (!GameLayer::isParked(i.panel)) { EXPECT_TRUE(i.panel->isEnabled()) << i.tag; }
+        }
+        if (c.c != Shoes) {  // the shelves are opened in order: the next one has not been yet
+            const auto& next = room->shelfView(Category(c.c + 1)).items;
+            EXPECT_TRUE(std::none_of(next.begin(), next.end(), [](const auto& i) { return i.panel->isEnabled(); }));
+        }
         EXPECT_TRUE(shownButtons().empty());
         EXPECT_TRUE(GameLayer::isParked(room->groupUpMenu) && GameLayer::isParked(room->groupDownMenu));
         EXPECT_EQ(at(room->closeButton), eng::Vec2(610, 485));
