@@ -159,17 +159,12 @@ class CarryOverTest : public MakeupTest {};
 TEST_F(CarryOverTest, TheMakeupTablesChoicesShowOnTheDressedBride) {
     using namespace makeup;
     openTable();
-    apply(Lipstick, 2);     // (238, 58, 140)
-    apply(Eyeliner, 8);     // (105, 187, 235)
-    apply(Eyeshadow, 3);    // (221, 160, 221)
-    apply(Eyelashes, 2);    // (56, 142, 142)
-    apply(EyeColour, 4);    // (100, 158, 200)
-    apply(Eyebrows, 14);    // (139, 69, 19)
-    apply(Blush, 27);       // (139, 71, 137)
-    apply(Hair, 9);
-    apply(Crown, 4);
-    apply(Earrings, 3);
-    apply(Necklace, 7);
+    apply(Lipstick, 2);  // (238, 58, 140), tapped on its shelf; the rest through their swatches directly
+    struct Choice { Category c; int tag; };
+    for (const Choice& ch : {Choice{Eyeliner, 8}, Choice{Eyeshadow, 3}, Choice{Eyelashes, 2}, Choice{EyeColour, 4},
+                             Choice{Eyebrows, 14}, Choice{Blush, 27}, Choice{Hair, 9}, Choice{Crown, 4},
+                             Choice{Earrings, 3}, Choice{Necklace, 7}})
+        call(ch.c, ch.tag);
     tapNode(table->nextItem());
     ASSERT_EQ(runningClass(), "dressup_girl1");
     auto* room = dynamic_cast<dressup_girl1*>(runningLayer());
@@ -207,8 +202,8 @@ TEST_F(CarryOverTest, ALipstickWithAChannelAtZeroAndTheNoneSwatchLeaveThePlainLi
 
     open("weddingmakeup");
     table = dynamic_cast<weddingmakeup*>(runningLayer());
-    apply(Lipstick, 2);
-    apply(Lipstick, 0);  // none after a colour: the colour stays stored, the flag says none
+    call(Lipstick, 2);
+    call(Lipstick, 0);  // none after a colour: the colour stays stored, the flag says none
     ASSERT_TRUE(colourCategory("lipstick")->hasColour());
     tapNode(table->nextItem());
     room = dynamic_cast<dressup_girl1*>(runningLayer());
