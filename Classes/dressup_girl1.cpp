@@ -421,7 +421,7 @@ void dressup_girl1::method_paint() {
         std::remove((director->getFileUtils()->writablePath() + kPicture).c_str());
         log("Dress-up picture not saved; the design canvas opens without it");
     }
-    if (!scenetable::open("Design")) showControls();
+    scenetable::open("Design");
 }
 
 std::vector<Node*> dressup_girl1::hiddenForThePicture() const {
@@ -440,10 +440,4 @@ void dressup_girl1::hideControls() {
     // The sparkle's last flight would bring it back into the picture.
     sparkle->stopActionByTag(kSparkleFlight);
     park(sparkle);
-}
-
-// The room as it is with every shelf closed.
-void dressup_girl1::showControls() {
-    for (Node* n : hiddenForThePicture()) n->setVisible(true);
-    closeShelf();
 }

@@ -123,9 +123,8 @@ private:
     void dress(dressup::Category c, eng::MenuItem* item);
     void flySparkle(eng::Vec2 designPoint);
     void celebrate();
-    // Every control out of the picture; back again if the canvas cannot open.
+    // Every control out of the picture.
     void hideControls();
-    void showControls();
     // What the capture makes invisible (the rest it parks).
     std::vector<eng::Node*> hiddenForThePicture() const;
 

@@ -1,6 +1,6 @@
 // The paint button: the dressed bride saved as an opaque "Image_Save.png" without a single
-// control in the picture (read back from the file), before the design canvas is opened; a save
-// that fails leaves no older picture behind.
+// control in the picture (read back from the file), before the design canvas is opened on it; a
+// save that fails leaves no older picture behind and the canvas paints on its own paper.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -49,19 +49,28 @@ protected:
         tapNode(room->paintButton);
         return eng::Image::load(picture());
     }
-    void expectTheCanvasOrItsAbsence() {
-        if (runningClass() == "Design") return;
-        EXPECT_TRUE(logged("Scene Design is not in the game yet"));
+    // The design canvas is running and shows this picture as its background.
+    void expectTheCanvasOn(const char* background) {
+        EXPECT_EQ(runningClass(), "Design");
+        EXPECT_NE(findPicture(background), nullptr) << background;
     }
 };
 
-TEST_F(PaintTest, ThePictureShowsTheDressedBrideAndNoneOfTheControls) {
+TEST_F(PaintTest, ThePictureShowsTheDressedBrideAndNoneOfTheControlsAndIsSavedBeforeTheCanvasOpens) {
+    // The canvas asks for its full-screen ad first thing when it is built.
+    bool savedWhenTheCanvasWasBuilt = false;
+    onHostCall = [&](const std::string& method) {
+        struct stat st {};
+        if (method == "showInterstitialAd")
+            savedWhenTheCanvasWasBuilt = stat(picture().c_str(), &st) == 0 && st.st_size > 0;
+    };
     boot();
     const eng::Image img = paintIn(1);
     ASSERT_EQ(img.width, 768);
     ASSERT_EQ(img.height, 1024);
     EXPECT_EQ(pngColourType(picture()), 2) << "an opaque picture";
-    expectTheCanvasOrItsAbsence();
+    EXPECT_TRUE(savedWhenTheCanvasWasBuilt);
+    expectTheCanvasOn("Image_Save.png");
 
     const eng::Image room = eng::Image::load(std::string(BRINDELLE_ASSET_DIR) + "/Dressupbg.png");
     ASSERT_EQ(room.width, 768);
@@ -120,22 +129,5 @@ TEST_F(PaintTest, ASaveThatFailsLogsAndLeavesNoOlderPictureForTheCanvas) {
     EXPECT_TRUE(logged("Dress-up picture not saved; the design canvas opens without it"));
     struct stat st {};
     EXPECT_NE(stat(picture().c_str(), &st), 0) << "no picture (and no stale one) for the canvas";
-    expectTheCanvasOrItsAbsence();
-}
-
-// While the canvas cannot be opened the room comes back as it was, shelves closed, rather than
-// leaving the player in a room without its controls.
-TEST_F(PaintTest, WhenTheCanvasCannotOpenTheControlsComeBack) {
-    boot();
-    reopen();
-    showGroup(2);
-    openShelf(Crowns);
-    tapNode(room->paintButton);
-    if (runningClass() == "Design") GTEST_SKIP() << "the canvas opened";
-    EXPECT_EQ(runningClass(), "dressup_girl1");
-    EXPECT_EQ(room->openShelfCode(), 0);
-    EXPECT_EQ(shownButtons(), (std::vector<Category>{Necklaces, Earrings, Crowns}));
-    EXPECT_TRUE(onScreen(room->paintMenu) && onScreen(room->shelfBoard));
-    EXPECT_TRUE(onScreen(room->groupUpMenu) && onScreen(room->groupDownMenu));
-    EXPECT_TRUE(room->sparkleSystem()->isVisible());
+    expectTheCanvasOn("Background_Drawing.png");
 }
