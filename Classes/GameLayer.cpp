@@ -132,13 +132,18 @@ void GameLayer::touchesCancelled(const TouchSet& touches) {
 // ---- pulses and celebrations ---------------------------------------------------------------------
 
 void GameLayer::pulse(Node* n, float lo, float hi, float half) {
+    stopPulse(n);  // lo and hi are of the build scale, not of a scale half-way through a pulse
+    const float x = n->getScaleX(), y = n->getScaleY();
+    pulseBetween(n, {x * lo, y * lo}, {x * hi, y * hi}, half);
+}
+
+void GameLayer::pulseBetween(Node* n, Vec2 low, Vec2 high, float half) {
     stopPulse(n);
     // A pulsed node that nobody else holds any more was removed for good: let it go.
     std::erase_if(pulses_, [](const Pulse& p) { return p.node->refCount() == 1; });
     pulses_.push_back({n, n->getScaleX(), n->getScaleY()});
-    const Pulse& p = pulses_.back();
-    auto* loop = RepeatForever::create(Sequence::create({ScaleTo::create(half, p.scaleX * lo, p.scaleY * lo),
-                                                         ScaleTo::create(half, p.scaleX * hi, p.scaleY * hi)}));
+    auto* loop = RepeatForever::create(
+        Sequence::create({ScaleTo::create(half, low.x, low.y), ScaleTo::create(half, high.x, high.y)}));
     loop->setTag(kPulseTag);
     n->runAction(loop);
 }

@@ -101,6 +101,9 @@ public:
     // ever. A node already pulsing is stopped first (its build scale kept), so a second
     // completion never stacks two loops.
     void pulse(eng::Node* n, float lo, float hi, float half = 0.5f);
+    // The same between two given scales (x, y), whatever scale the node has now; that scale is
+    // still the one a stop puts back (a shelf item built smaller than the pulse's top).
+    void pulseBetween(eng::Node* n, eng::Vec2 low, eng::Vec2 high, float half = 0.5f);
     // Stops the node's pulse and puts back the scale it had when the pulse started.
     void stopPulse(eng::Node* n);
     // False once the node has been taken out of the scene (its pulse stopped with it).

@@ -5,6 +5,7 @@
 #include "HelloWorld.h"
 #include "SplashActivity.h"
 #include "char_selection.h"
+#include "dressup_girl1.h"
 #include "facial_spa.h"
 #include "girl1_selection.h"
 #include "girl2_selection.h"
@@ -29,7 +30,7 @@ const std::vector<Entry>& entries() {
         {"facial_spa", &facial_spa::scene},
         {"new_hair_sallon", &new_hair_sallon::scene},
         {"weddingmakeup", &weddingmakeup::scene},
-        {"dressup_girl1", nullptr},
+        {"dressup_girl1", &dressup_girl1::scene},
         {"Design", &Design::scene},
     };
     return table;

@@ -681,7 +681,8 @@ void thumbOf(cairo_t* cr, double w, double h, double x, double y, double bw, dou
 void thumbCard(cairo_t* cr, double w, double h) {
     double r = std::min(w, h) / 2 - 3;
     cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
-    fillRadial(cr, w / 2, h / 2 - r * 0.3, r * 1.2, pal::white, pal::pinkPale, true, 0.95, 0.9);
+    // Deep enough at the rim for the white dresses, veils, shoes and pearls to stand out.
+    fillRadial(cr, w / 2, h / 2 - r * 0.3, r * 1.2, pal::pinkPale, pal::lilac, true, 0.95, 0.95);
     strokeOutline(cr, 2.5, pal::pink, 0.9);
 }
 

@@ -54,6 +54,11 @@ const std::set<std::pair<std::string, std::string>> kElsewhereOnPurpose = {
     // One picture of eye whites for the makeup table and the spa, drawn where the makeup table
     // puts it; the spa's close-up puts it lower, and its eyes are drawn to match.
     {"facial_spa", "eye_back_ipad.png"},
+    // The dress-up room shows the blush twice, A where it was drawn at (375, 810) and B (never
+    // shown, only tinted) at (375, 815); and the eyeshadow four times, the first where it was
+    // drawn at (375, 835), the other three 2 points lower.
+    {"dressup_girl1", "Wedding_makeup_full_eyebrow_ipad (11).png"},
+    {"dressup_girl1", "newdresseyeshadow.png"},
 };
 
 }  // namespace

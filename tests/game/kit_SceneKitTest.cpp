@@ -246,6 +246,25 @@ TEST_F(SceneKitTest, APulseRestartedDoesNotStackAndStoppedKeepsItsBuildScale) {
     EXPECT_FLOAT_EQ(s->getScaleY(), 2);
 }
 
+TEST_F(SceneKitTest, APulseBetweenGivenScalesGrowsASmallItemAndStopsAtItsBuildScale) {
+    openProbe();
+    eng::Sprite* s = probe->sponge;
+    s->setScale(0.8f, 0.6f);
+    probe->pulseBetween(s, {0.9f, 1.8f}, {1.0f, 2.0f});
+    seconds(0.5);
+    EXPECT_NEAR(s->getScaleX(), 0.9f, 1e-4);
+    EXPECT_NEAR(s->getScaleY(), 1.8f, 1e-4);
+    seconds(0.5);
+    EXPECT_NEAR(s->getScaleX(), 1.0f, 1e-3);
+    EXPECT_NEAR(s->getScaleY(), 2.0f, 1e-3);
+    probe->pulseBetween(s, {0.9f, 1.8f}, {1.0f, 2.0f});  // restarted mid-way: one loop, same build scale
+    EXPECT_EQ(s->numberOfRunningActions(), 1);
+    seconds(0.2);
+    probe->stopPulse(s);
+    EXPECT_FLOAT_EQ(s->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(s->getScaleY(), 0.6f);
+}
+
 TEST_F(SceneKitTest, ABurstRemovesItselfWhenItsParticlesAreDone) {
     openProbe();
     eng::ParticleSystem* ps = probe->burst("PhaseCompleteParticle.plist", {384, 512}, 5000);
