@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "OffscreenDirector.h"
 #include "brindelle.h"
 #include "render/HeadlessGL.h"
 
@@ -54,15 +55,7 @@ double moveMs(int rounds, float length) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
     eng::HeadlessGL gl;
-    if (!gl.create(768, 1024)) {
-        fprintf(stderr, "no GL: %s\n", gl.error().c_str());
-        return 1;
-    }
-    brindelle_library_load(nullptr);
-    brindelle_set_asset_dir(BRINDELLE_ASSET_DIR);
-    brindelle_set_writable_dir("/tmp/brindelle-bench-canvas");
-    brindelle_surface_ready(768, 1024);
-    brindelle_frame(1.0 / 60);
+    if (!launchGameOffscreen(gl, "/tmp/brindelle-bench-canvas")) return 1;
     brindelle_open_scene("Design");
     brindelle_frame(1.0 / 60);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "OffscreenDirector.h"
 #include "brindelle.h"
 #include "director/Director.h"
 #include "render/HeadlessGL.h"
@@ -46,15 +47,7 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     const int switches = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
     eng::HeadlessGL gl;
-    if (!gl.create(768, 1024)) {
-        fprintf(stderr, "no GL: %s\n", gl.error().c_str());
-        return 1;
-    }
-    brindelle_library_load(nullptr);
-    brindelle_set_asset_dir(BRINDELLE_ASSET_DIR);
-    brindelle_set_writable_dir("/tmp/brindelle-bench-switch");
-    brindelle_surface_ready(768, 1024);
-    brindelle_frame(1.0 / 60);
+    if (!launchGameOffscreen(gl, "/tmp/brindelle-bench-switch")) return 1;
 
     const char* scenes[] = {"HelloWorld", "char_selection", "girl1_selection", "girl2_selection", "girl3_selection"};
     const int kinds = int(std::size(scenes));
