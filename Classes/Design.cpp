@@ -363,16 +363,17 @@ void Design::share() {
 
 void Design::touchesBegan(const TouchSet& touches) {
     if (touches.empty()) return;
+    for (Touch* t : touches) fingersDown.insert(t->getId());
     Touch* touch = touches.front();
     lastTouch = toLayer(touch->getLocation());
     // A finger on the share or back sprite does only that, to its end.
     if (hits(shareSprite, lastTouch)) {
-        buttonFinger = touch->getId();
+        spentFingers.insert(touch->getId());
         share();
         return;
     }
     if (hits(backSprite, lastTouch)) {
-        buttonFinger = touch->getId();
+        spentFingers.insert(touch->getId());
         method_golevelscreen();
         return;
     }
@@ -395,7 +396,7 @@ void Design::stamp(Vec2 p) {
 }
 
 void Design::touchesMoved(const TouchSet& touches) {
-    if (touches.empty() || touches.front()->getId() == buttonFinger) return;
+    if (touches.empty() || spentFingers.count(touches.front()->getId())) return;
     if (selected == 0) paintStroke(touches.front());
     else moveSticker(touches);
     lastTouch = toLayer(touches.front()->getLocation());
@@ -462,8 +463,12 @@ void Design::touchesEnded(const TouchSet& touches) { liftFinger(touches); }
 void Design::touchesCancelled(const TouchSet& touches) { liftFinger(touches); }
 
 void Design::liftFinger(const TouchSet& touches) {
+    for (Touch* t : touches) {
+        fingersDown.erase(t->getId());
+        spentFingers.erase(t->getId());
+    }
+    // The sticker is let go; a finger still down was moving it, not painting.
+    if (selected != 0) spentFingers.insert(fingersDown.begin(), fingersDown.end());
     selected = 0;
     gesture = 1;
-    for (Touch* t : touches)
-        if (t->getId() == buttonFinger) buttonFinger = -1;
 }

@@ -17,6 +17,7 @@
 //
 // Every finger matters here (two of them pinch a sticker), so the layer takes whole touch sets.
 #pragma once
+#include <set>
 #include <vector>
 
 #include "GameLayer.h"
@@ -103,6 +104,8 @@ private:
     int stickers = 0;
     int selected = 0;           // tag of the sticker under the finger, 0 for none
     int gesture = 1;            // 1 one finger, 2 two fingers
-    // The finger that went down on the share or back sprite: it ends there.
-    int buttonFinger = -1;
+    // Fingers down, and those that do nothing more until they lift: one that went down on the
+    // share or back sprite, and those still down when a sticker's drag or pinch ended (they
+    // would otherwise paint a stroke out of the sticker).
+    std::set<int> fingersDown, spentFingers;
 };

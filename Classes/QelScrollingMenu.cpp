@@ -19,19 +19,22 @@ Vec2 QelScrollingMenu::inParent(Touch* touch) const {
 bool QelScrollingMenu::touchBegan(Touch* touch) {
     beginX_ = inParent(touch).x;
     scroolTuch = 0;
-    return Menu::touchBegan(touch);
+    if (!Menu::touchBegan(touch)) return false;
+    pressMoved_ = false;
+    return true;
 }
 
 void QelScrollingMenu::touchMoved(Touch* touch) {
     lastMovedX_ = inParent(touch).x;
     scroolTuch = 1;
+    pressMoved_ = true;
     Menu::touchMoved(touch);
 }
 
 void QelScrollingMenu::touchEnded(Touch* touch) {
     const Vec2 end = inParent(touch);
     endX_ = end.x;
-    if (scroolTuch != 0) {
+    if (scroolTuch != 0 || pressMoved_) {
         Menu::touchCancelled(touch);  // the finger moved: back to waiting, nothing fires
         return;
     }

@@ -4,7 +4,9 @@
 // menu's parent, before the item's callback runs (a sticker starts there).
 //
 // "Moved" is the shared flag scroolTuch: 0 when a finger goes down (the paged scroll view
-// around the menu clears it too), 1 after any move and after a tap was taken.
+// around the menu clears it too), 1 after any move and after a tap was taken. Another finger
+// landing anywhere clears the shared flag as well, so the menu also remembers whether its own
+// press moved: a drag stays a drag whatever other fingers do meanwhile.
 #pragma once
 #include <vector>
 
@@ -37,4 +39,5 @@ protected:
 private:
     eng::Vec2 inParent(eng::Touch* touch) const;
     float beginX_ = 0, lastMovedX_ = 0, endX_ = 0;
+    bool pressMoved_ = false;  // the finger on an item has moved since it went down
 };

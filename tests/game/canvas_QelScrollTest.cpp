@@ -233,6 +233,33 @@ TEST_F(QelScrollTest, ACancelledTouchSnapsButNeverGlidesNorFires) {
     EXPECT_FALSE(scroll->isInside());
 }
 
+TEST_F(QelScrollTest, TheRowFollowsTheFirstFingerWhateverOthersDo) {
+    build(20);
+    down(400, 190);
+    move(380, 190);
+    touch(0, 1, 700, 600);  // a finger off the row
+    touch(0, 2, 90, 190);   // and one on it
+    frames(1);
+    move(370, 190);  // no jump to the fingers that landed since
+    EXPECT_FLOAT_EQ(rowX(), 670);
+    touch(1, 2, 40, 190);
+    frames(1);
+    EXPECT_FLOAT_EQ(rowX(), 670);
+    touch(2, 1, 700, 600);
+    touch(2, 2, 40, 190);
+    frames(1);
+    EXPECT_TRUE(scroll->isInside());  // their lifts are not the row's
+    move(360, 190);
+    EXPECT_FLOAT_EQ(rowX(), 660);
+    up(360, 190);
+    EXPECT_FALSE(scroll->isInside());
+    // Once it is up, the next finger down takes the row.
+    down(300, 190);
+    move(290, 190);
+    EXPECT_FLOAT_EQ(rowX(), 650);
+    up(290, 190);
+}
+
 TEST_F(QelScrollTest, AVerticalRowBehavesTheSameAlongTheOtherAxis) {
     build(20, 60, 80, 10, QelScroll::kVertical);  // 1800 points tall; the band is 70 < x < 130
     EXPECT_FLOAT_EQ(scroll->halfExtent(), 900);
@@ -286,6 +313,21 @@ TEST_F(QelScrollTest, ADragFromAnItemNeverFiresItHoweverShort) {
         EXPECT_EQ(scroll->row()->endX(), x - step);
     }
     tap(itemX(5), 190);  // the menu waits for the next tap again
+    EXPECT_EQ(fired, std::vector<int>{5});
+}
+
+TEST_F(QelScrollTest, ADragStaysADragWhenAnotherFingerLandsBeforeItsLift) {
+    build(20);
+    const float x = itemX(5);
+    down(x, 190);
+    move(x - 2, 190);
+    touch(0, 1, 400, 800);  // clears the shared moved flag
+    frames(1);
+    up(x - 2, 190);
+    touch(2, 1, 400, 800);
+    frames(1);
+    EXPECT_TRUE(fired.empty());
+    tap(itemX(5), 190);
     EXPECT_EQ(fired, std::vector<int>{5});
 }
 

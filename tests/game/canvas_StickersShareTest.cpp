@@ -111,6 +111,35 @@ TEST_F(StickerTest, APinchScalesAboutTheFingersWithinItsBounds) {
     EXPECT_TRUE(transparent(canvasPicture()));
 }
 
+TEST_F(StickerTest, AFingerLeftDownWhenTheStickerIsLetGoNeitherPaintsNorDragsIt) {
+    openCanvas();
+    eng::Sprite* s = addSticker();
+    // A pinch whose fingers lift one after the other, as real fingers do.
+    down(360, 450, 0);
+    down(400, 450, 1);
+    fingers(1, {{0, 350, 450}, {1, 410, 450}});
+    const eng::Vec2 pinched = s->getPosition();
+    up(410, 450, 1);
+    EXPECT_EQ(design->selectedSticker(), 0);
+    move(300, 600, 0);
+    move(250, 650, 0);
+    EXPECT_TRUE(transparent(canvasPicture()));
+    EXPECT_EQ(s->getPosition(), pinched);
+    up(250, 650, 0);
+    // A drag while another finger taps the canvas.
+    down(pinched.x, pinched.y, 0);
+    move(380, 500, 0);
+    down(600, 700, 1);
+    up(600, 700, 1);
+    move(420, 560, 0);
+    EXPECT_TRUE(transparent(canvasPicture()));
+    EXPECT_EQ(s->getPosition(), eng::Vec2(380, 500));
+    up(420, 560, 0);
+    // The next finger paints again.
+    drag(100, 700, 200, 700, 2);
+    EXPECT_GT(alphaAt(canvasPicture(), 150, 700), 200);
+}
+
 TEST_F(StickerTest, TwoFingersBesideTheStickerDoNotPinchIt) {
     openCanvas();
     eng::Sprite* s = addSticker();
