@@ -34,6 +34,7 @@ constexpr Color3B kSwatchColours[Design::kSwatches - 2] = {
 };
 constexpr int kFirstSwatchTag = 2000, kFirstBrushTag = 1000;
 constexpr int kBrushes = 12, kClipArts = 10;
+constexpr int kHopTag = 0x40B;  // a swatch's hop
 
 // The eraser's stamps take coverage away from the canvas; every other swatch paints over it.
 constexpr BlendFunc kEraseBlend{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
@@ -288,13 +289,19 @@ void Design::Paint1_Menu_Touch(MenuItem* item) {
     brush->setBlendFunc(n == kEraser ? kEraseBlend : kPaintBlend);
 }
 
-// The swatch jumps up in both rows and drops back at once.
+// The swatch jumps up in both rows and drops back at once. A swatch tapped again in mid-hop
+// starts afresh from its row's line (items lie at y 0 of their row): two jumps running at
+// once would leave it hanging above the others.
 void Design::hop(int swatch) {
     for (QelScroll* strip : {Paint1_Button_Panel_Menu, Paint2_Button_Panel_Menu}) {
         Node* item = strip->row()->getChildByTag(kFirstSwatchTag + swatch);
         if (!item) continue;
-        item->runAction(Sequence::create({JumpBy::create(0.15f, {0, 25 * sy}, 15 * sy, 1),
-                                          JumpBy::create(0, {0, -25 * sy}, 15 * sy, 1)}));
+        item->stopActionByTag(kHopTag);
+        item->setPosition(item->getPositionX(), 0);
+        Action* jump = Sequence::create({JumpBy::create(0.15f, {0, 25 * sy}, 15 * sy, 1),
+                                         JumpBy::create(0, {0, -25 * sy}, 15 * sy, 1)});
+        jump->setTag(kHopTag);
+        item->runAction(jump);
     }
 }
 

@@ -261,6 +261,16 @@ TEST_F(CanvasTest, ATappedSwatchHopsInBothRowsAndComesBack) {
     seconds(0.15);
     EXPECT_FLOAT_EQ(upper->getPositionY(), y);
     EXPECT_FLOAT_EQ(lower->getPositionY(), y);
+    // Tapped again in mid-hop, it hops afresh and still comes back to the row.
+    for (float gap : {0.05f, 0.1f}) {
+        SCOPED_TRACE(gap);
+        tapNode(upper);
+        seconds(gap);
+        tapNode(upper);
+        seconds(0.3);
+        EXPECT_FLOAT_EQ(upper->getPositionY(), y);
+        EXPECT_FLOAT_EQ(lower->getPositionY(), y);
+    }
 }
 
 TEST_F(CanvasTest, ABrushSwapKeepsTheColourAndTheBlend) {
