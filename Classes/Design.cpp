@@ -34,7 +34,8 @@ constexpr Color3B kSwatchColours[Design::kSwatches - 2] = {
 };
 constexpr int kFirstSwatchTag = 2000, kFirstBrushTag = 1000;
 constexpr int kBrushes = 12, kClipArts = 10;
-constexpr int kHopTag = 0x40B;  // a swatch's hop
+constexpr int kHopTag = 0x40B;    // a swatch's hop
+constexpr int kSlideTag = 0x51D;  // a new sticker's slide to the middle
 
 // The eraser's stamps take coverage away from the canvas; every other swatch paints over it.
 constexpr BlendFunc kEraseBlend{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
@@ -275,7 +276,10 @@ void Design::Scrolling_Menu_Touch(MenuItem* item) {
 void Design::clearCanvas() {
     canvas->clear(0, 0, 0, 0);
     for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickers; ++tag)
-        if (Node* s = getChildByTag(tag)) park(s);
+        if (Node* s = getChildByTag(tag)) {
+            s->stopActionByTag(kSlideTag);  // or it slides back into the picture
+            park(s);
+        }
 }
 
 void Design::Paint1_Menu_Touch(MenuItem* item) {
@@ -329,7 +333,9 @@ void Design::placeSticker(const char* pattern, int number) {
     s->setPosition(getposX, getposY);
     s->setScale(sx, sy);
     addChild(s, 0, kFirstStickerTag + stickers);
-    s->runAction(MoveTo::create(0.5f, design(kStickerHome)));
+    Action* slide = MoveTo::create(0.5f, design(kStickerHome));
+    slide->setTag(kSlideTag);
+    s->runAction(slide);
     ++stickers;
 }
 
@@ -437,6 +443,7 @@ void Design::paintStroke(Touch* touch) {
 void Design::moveSticker(const TouchSet& touches) {
     Sprite* s = sticker(selected);
     if (!s) return;
+    s->stopActionByTag(kSlideTag);  // caught on its way to the middle: the finger has it now
     Touch* touch = touches.front();
     const Vec2 p = toLayer(touch->getLocation());
     if (touches.size() == 2 && hits(s, p)) {

@@ -171,6 +171,26 @@ TEST_F(StickerTest, ClearingSendsStickersAwayAndKeepsTheirCount) {
     down(370, 450);
     EXPECT_EQ(design->selectedSticker(), c->getTag());
     up(370, 450);
+    // One still sliding to the middle goes too, and stays away.
+    tapNode(item(Buttons_Button_Panel_Menu, 3004));
+    seconds(0.1);
+    category(Design::kClearTag);
+    seconds(0.6);
+    EXPECT_TRUE(GameLayer::isParked(design->sticker(Design::kFirstStickerTag + 3)));
+}
+
+TEST_F(StickerTest, AStickerCaughtWhileItSlidesFollowsTheFinger) {
+    openCanvas();
+    category(103);
+    tapNode(item(Buttons_Button_Panel_Menu, 3001));
+    seconds(0.3);
+    eng::Sprite* s = design->sticker(Design::kFirstStickerTag);
+    const eng::Vec2 at = s->getPosition();
+    down(at.x, at.y);
+    move(at.x + 20, at.y + 200);
+    seconds(0.5);
+    EXPECT_EQ(s->getPosition(), eng::Vec2(at.x + 20, at.y + 200));
+    up(at.x + 20, at.y + 200);
 }
 
 // ---- share and back --------------------------------------------------------------------------------
