@@ -114,15 +114,17 @@ void QelScroll::offScrolling(bool off) { scrollingOff_ = off; }
 bool QelScroll::touchBegan(Touch* touch) {
     const Vec2 p = convertToNodeSpace(touch->getLocation());
     scroolTuch = 0;
-    if (finger_ >= 0 && finger_ != touch->getId()) return true;  // another finger holds the row
-    finger_ = touch->getId();
-    if (inBand(p)) inside_ = true;  // only a lift clears it
+    if (finger_ >= 0) return true;  // another finger is dragging the row
+    if (inBand(p)) {
+        inside_ = true;
+        finger_ = touch->getId();
+    }
     lastPoint_ = p;
     return true;
 }
 
 void QelScroll::touchMoved(Touch* touch) {
-    if (touch->getId() != finger_ || touchOff_ || !inside_ || scrollingOff_) return;
+    if (touch->getId() != finger_ || touchOff_ || scrollingOff_) return;
     const Vec2 p = convertToNodeSpace(touch->getLocation());
     delta_ = lastPoint_ - p;
     // Outside the band the row rests and the last point stays where the finger left it.
@@ -136,7 +138,7 @@ void QelScroll::touchEnded(Touch* touch) { finishTouch(touch, true); }
 void QelScroll::touchCancelled(Touch* touch) { finishTouch(touch, false); }
 
 void QelScroll::finishTouch(Touch* touch, bool mayGlide) {
-    if (touch->getId() != finger_) return;
+    if (finger_ >= 0 && touch->getId() != finger_) return;  // the row is its dragging finger's
     finger_ = -1;
     const Vec2 p = convertToNodeSpace(touch->getLocation());
     if (!scrollingOff_) {

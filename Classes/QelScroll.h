@@ -6,9 +6,10 @@
 // Touches: the layer is a targeted handler at priority -150, ahead of every menu, that never
 // swallows, so the row (a QelScrollingMenu, a menu at -128) still gets the same touch and fires
 // an item on a clean tap. Only touches that begin inside the row's band (strictly between its
-// lower and upper edge) drag it, and only while the finger stays in the band. The row follows
-// one finger, the first one down: another finger landing meanwhile neither takes the row over
-// nor makes it jump by the distance between the two, and its lift is not the row's lift.
+// lower and upper edge) drag it, and only while the finger stays in the band. One finger drags
+// at a time, the first to land in the band: another landing meanwhile neither takes the row
+// over nor makes it jump by the distance between the two, and its lift is not the row's lift.
+// With no finger dragging, any lift corrects a row left beyond an end.
 //
 // Geometry, along the row: half extent = (count * item size + padding * count) / 2, where the
 // item size is the last item's content size in window points. The start position puts the
@@ -95,5 +96,5 @@ private:
     float halfExtent_ = 0;
     eng::Vec2 lastPoint_, delta_;
     bool touchOff_ = false, inside_ = false, scrollingOff_ = false;
-    int finger_ = -1;  // the finger the row follows, -1 while none is down
+    int finger_ = -1;  // the finger dragging the row, -1 while none is
 };

@@ -235,17 +235,20 @@ TEST_F(QelScrollTest, ACancelledTouchSnapsButNeverGlidesNorFires) {
 
 TEST_F(QelScrollTest, TheRowFollowsTheFirstFingerWhateverOthersDo) {
     build(20);
+    touch(0, 1, 700, 600);  // a finger off the row, before the dragging one
+    frames(1);
     down(400, 190);
     move(380, 190);
-    touch(0, 1, 700, 600);  // a finger off the row
-    touch(0, 2, 90, 190);   // and one on it
+    EXPECT_FLOAT_EQ(rowX(), 680);
+    touch(0, 2, 90, 190);  // and one on the row after it
     frames(1);
     move(370, 190);  // no jump to the fingers that landed since
     EXPECT_FLOAT_EQ(rowX(), 670);
     touch(1, 2, 40, 190);
+    touch(1, 1, 500, 190);
     frames(1);
     EXPECT_FLOAT_EQ(rowX(), 670);
-    touch(2, 1, 700, 600);
+    touch(2, 1, 500, 190);
     touch(2, 2, 40, 190);
     frames(1);
     EXPECT_TRUE(scroll->isInside());  // their lifts are not the row's
