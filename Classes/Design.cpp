@@ -390,9 +390,21 @@ void Design::touchesBegan(const TouchSet& touches) {
         method_golevelscreen();
         return;
     }
+    // A finger that lands on a shown strip drags the strip. Painted there, its stroke would lie
+    // unseen under the strip until the shared picture showed it.
+    if (dragsAStrip(touch)) {
+        spentFingers.insert(touch->getId());
+        return;
+    }
     selectSticker(lastTouch);
     if (touches.size() == 2) gesture = 2;
     else if (selected == 0) stamp(lastTouch);
+}
+
+bool Design::dragsAStrip(const Touch* touch) const {
+    for (QelScroll** strip : kAllStrips)
+        if (*strip && (*strip)->draggingFinger() == touch->getId()) return true;
+    return false;
 }
 
 // The most recently added sticker under the point wins.

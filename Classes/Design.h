@@ -89,6 +89,7 @@ private:
     void hop(int swatch);
 
     eng::Vec2 toLayer(eng::Vec2 gl) const { return convertToNodeSpace(gl); }
+    bool dragsAStrip(const eng::Touch* touch) const;
     void selectSticker(eng::Vec2 p);
     void stamp(eng::Vec2 p);
     void paintStroke(eng::Touch* touch);
@@ -105,7 +106,7 @@ private:
     int selected = 0;           // tag of the sticker under the finger, 0 for none
     int gesture = 1;            // 1 one finger, 2 two fingers
     // Fingers down, and those that do nothing more until they lift: one that went down on the
-    // share or back sprite, and those still down when a sticker's drag or pinch ended (they
-    // would otherwise paint a stroke out of the sticker).
+    // share or back sprite or on a shown strip, and those still down when a sticker's drag or
+    // pinch ended (they would otherwise paint a stroke out of the sticker).
     std::set<int> fingersDown, spentFingers;
 };

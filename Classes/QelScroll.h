@@ -68,6 +68,8 @@ public:
     bool isTouchOff() const { return touchOff_; }
     bool isScrollingOff() const { return scrollingOff_; }
     bool isHorizontal() const { return direction_ == kHorizontal; }
+    // The finger dragging the row while its touches are on, -1 for none.
+    int draggingFinger() const { return touchOff_ ? -1 : finger_; }
 
     const char* engineClass() const override { return "QelScroll"; }
 

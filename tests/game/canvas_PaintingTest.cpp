@@ -118,6 +118,25 @@ TEST_F(CanvasTest, TheRainbowAfterTheEraserStartsFromTheStoredColourThenCarriesO
     EXPECT_NEAR(edge[1] * 255.0 / edge[3], 182, 14);
 }
 
+TEST_F(CanvasTest, AFingerThatLandsOnAShownStripDragsItAndPaintsNothing) {
+    openCanvas();
+    // Between two swatches nothing claims the finger but the strip: it drags the strip, and a
+    // stroke there would lie unseen under the strip until the shared picture showed it.
+    const float gap = centreOf(item(Paint2_Button_Panel_Menu, 2001)).x + 33;
+    const float rowWas = Paint2_Button_Panel_Menu->rowPosition();
+    tap(gap, 190);
+    drag(gap, 190, gap + 300, 200, 6);
+    EXPECT_TRUE(transparent(canvasPicture()));
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(Paint2_Button_Panel_Menu->rowPosition(), rowWas);  // dragged past its start: back
+    // A hidden strip's band is canvas like any other, and a stroke may run into a strip's band.
+    category(102);
+    drag(300, 150, 300, 140, 2);
+    EXPECT_GT(alphaAt(canvasPicture(), 300, 145), 200);
+    drag(500, 300, 500, 200, 4);
+    EXPECT_GT(alphaAt(canvasPicture(), 500, 200), 200);
+}
+
 TEST_F(CanvasTest, AStrokeOnASelectedStickerMovesItAndPaintsNothing) {
     openCanvas();
     category(103);
