@@ -9,7 +9,8 @@
 // The five tool strips are paged scroll views (QelScroll) reachable through the shared globals
 // Paint1/Paint2/Brush/Buttons/Stickers_Button_Panel_Menu; the category bar is a scrolling menu.
 // The strips and the bar take their touches first; what reaches the layer is a finger on the
-// canvas, on a sticker, or on the share and back sprites, which the layer hit-tests itself.
+// canvas, on a sticker, or on the share and back sprites, which the layer hit-tests itself. A
+// finger that lands in a shown strip's band (between its items, say) drags only the strip.
 //
 // Painting: the brush sprite is never shown, only stamped into the canvas (a render texture):
 // once where a finger lands, then a row of stamps about one point apart along every move. The
