@@ -396,7 +396,7 @@ void Design::touchesBegan(const TouchSet& touches) {
         spentFingers.insert(touch->getId());
         return;
     }
-    selectSticker(lastTouch);
+    if (selectSticker(lastTouch)) stickerFinger = touch->getId();
     if (touches.size() == 2) gesture = 2;
     else if (selected == 0) stamp(lastTouch);
 }
@@ -408,9 +408,14 @@ bool Design::dragsAStrip(const Touch* touch) const {
 }
 
 // The most recently added sticker under the point wins.
-void Design::selectSticker(Vec2 p) {
+bool Design::selectSticker(Vec2 p) {
+    bool hit = false;
     for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickers; ++tag)
-        if (Node* s = getChildByTag(tag); s && hits(s, p)) selected = tag;
+        if (Node* s = getChildByTag(tag); s && hits(s, p)) {
+            selected = tag;
+            hit = true;
+        }
+    return hit;
 }
 
 void Design::stamp(Vec2 p) {
@@ -455,17 +460,23 @@ void Design::paintStroke(Touch* touch) {
 void Design::moveSticker(const TouchSet& touches) {
     Sprite* s = sticker(selected);
     if (!s) return;
-    s->stopActionByTag(kSlideTag);  // caught on its way to the middle: the finger has it now
-    Touch* touch = touches.front();
-    const Vec2 p = toLayer(touch->getLocation());
+    const Vec2 p = toLayer(touches.front()->getLocation());
     if (touches.size() == 2 && hits(s, p)) {
         gesture = 2;
+        s->stopActionByTag(kSlideTag);  // caught on its way to the middle: the fingers have it
         pinch(s, touches[0], touches[1]);
-    } else if (gesture == 1) {
-        if (p.y > kDragFloor * sy) s->setPosition(p);
-        // It faces the way it is dragged: mirrored going right, as drawn otherwise.
-        s->setFlipX(p.x - toLayer(touch->getPreviousLocation()).x > 0);
+        return;
     }
+    if (gesture != 1) return;
+    // Only the finger that took it drags it: another finger's moves would make it jump between
+    // the two.
+    auto own = std::find_if(touches.begin(), touches.end(), [this](Touch* t) { return t->getId() == stickerFinger; });
+    if (own == touches.end()) return;
+    const Vec2 at = toLayer((*own)->getLocation());
+    s->stopActionByTag(kSlideTag);
+    if (at.y > kDragFloor * sy) s->setPosition(at);
+    // It faces the way it is dragged: mirrored going right, as drawn otherwise.
+    s->setFlipX(at.x - toLayer((*own)->getPreviousLocation()).x > 0);
 }
 
 // Scales by how far the fingers spread since the last move, kept between the mean scale and
@@ -496,5 +507,6 @@ void Design::liftFinger(const TouchSet& touches) {
     // The sticker is let go; a finger still down was moving it, not painting.
     if (selected != 0) spentFingers.insert(fingersDown.begin(), fingersDown.end());
     selected = 0;
+    stickerFinger = -1;
     gesture = 1;
 }

@@ -91,7 +91,8 @@ private:
 
     eng::Vec2 toLayer(eng::Vec2 gl) const { return convertToNodeSpace(gl); }
     bool dragsAStrip(const eng::Touch* touch) const;
-    void selectSticker(eng::Vec2 p);
+    // Whether a sticker lies under the point (the newest of them is then selected).
+    bool selectSticker(eng::Vec2 p);
     void stamp(eng::Vec2 p);
     void paintStroke(eng::Touch* touch);
     void moveSticker(const eng::TouchSet& touches);
@@ -105,6 +106,7 @@ private:
     int category = 1;
     int stickers = 0;
     int selected = 0;           // tag of the sticker under the finger, 0 for none
+    int stickerFinger = -1;     // the finger that took it
     int gesture = 1;            // 1 one finger, 2 two fingers
     // Fingers down, and those that do nothing more until they lift: one that went down on the
     // share or back sprite or on a shown strip, and those still down when a sticker's drag or

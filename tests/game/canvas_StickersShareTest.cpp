@@ -140,6 +140,23 @@ TEST_F(StickerTest, AFingerLeftDownWhenTheStickerIsLetGoNeitherPaintsNorDragsIt)
     EXPECT_GT(alphaAt(canvasPicture(), 150, 700), 200);
 }
 
+TEST_F(StickerTest, OnlyTheFingerThatTookTheStickerDragsIt) {
+    openCanvas();
+    eng::Sprite* s = addSticker();
+    down(370, 450, 0);
+    move(400, 500, 0);
+    EXPECT_TRUE(s->isFlipX());
+    down(600, 700, 1);  // on the canvas, while the sticker is held: no stamp
+    move(580, 720, 1);  // neither moves nor turns it
+    EXPECT_EQ(s->getPosition(), eng::Vec2(400, 500));
+    EXPECT_TRUE(s->isFlipX());
+    fingers(1, {{1, 560, 740}, {0, 390, 520}});
+    EXPECT_EQ(s->getPosition(), eng::Vec2(390, 520));
+    EXPECT_FALSE(s->isFlipX());
+    EXPECT_TRUE(transparent(canvasPicture()));
+    fingers(2, {{0, 390, 520}, {1, 560, 740}});
+}
+
 TEST_F(StickerTest, TwoFingersBesideTheStickerDoNotPinchIt) {
     openCanvas();
     eng::Sprite* s = addSticker();
