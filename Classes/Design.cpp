@@ -426,10 +426,13 @@ void Design::stamp(Vec2 p) {
 }
 
 void Design::touchesMoved(const TouchSet& touches) {
-    if (touches.empty() || spentFingers.count(touches.front()->getId())) return;
-    if (selected == 0) paintStroke(touches.front());
-    else moveSticker(touches);
-    lastTouch = toLayer(touches.front()->getLocation());
+    TouchSet live;
+    for (Touch* t : touches)
+        if (!spentFingers.count(t->getId())) live.push_back(t);
+    if (live.empty()) return;
+    if (selected == 0) paintStroke(live.front());
+    else moveSticker(live);
+    lastTouch = toLayer(live.front()->getLocation());
 }
 
 // Stamps from the previous point to the current one, both included when the distance is whole,

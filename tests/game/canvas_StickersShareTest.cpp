@@ -278,9 +278,14 @@ TEST_F(ShareTest, TheShareTouchNeitherStampsNorPaintsNorMovesAStickerAndTheStrip
     const eng::Image picture = saved();
     const std::array<int, 4> got = at(picture, 690, 880), want = at(paper(), 690, 880);
     EXPECT_GT(std::abs(got[0] - want[0]) + std::abs(got[1] - want[1]) + std::abs(got[2] - want[2]), 30);
-    // Another finger still paints.
+    // Another finger still paints, even when it moves in one event with the share finger.
     drag(100, 500, 200, 500, 2);
     EXPECT_GT(alphaAt(canvasPicture(), 150, 500), 200);
+    down(700, 900, 0);
+    down(100, 300, 1);
+    fingers(1, {{0, 690, 890}, {1, 200, 300}});
+    EXPECT_GT(alphaAt(canvasPicture(), 150, 300), 200);
+    fingers(2, {{0, 690, 890}, {1, 200, 300}});
 }
 
 TEST_F(ShareTest, ASharedPictureIsTheNextCanvasBackground) {
