@@ -95,8 +95,10 @@ const Color3B kLipsPink{255, 160, 160};
 const Color3B kBrowsPlain{2, 2, 2};
 const Color3B kLashesBlack{0, 0, 0};
 
-// The tag of the sparkle's flight, so a new tap can stop the one still under way.
+// The tag of the sparkle's flight, so a new tap can stop the one still under way, and where
+// the flight ends, well outside the window.
 constexpr int kSparkleFlight = 0x5a7c;
+const Vec2 kSparkleHome{5000, 6000};
 const char* const kPicture = "Image_Save.png";
 
 std::string numbered(const char* pattern, int n) {
@@ -390,7 +392,7 @@ void dressup_girl1::dress(Category c, MenuItem* item) {
 void dressup_girl1::flySparkle(Vec2 designPoint) {
     sparkle->stopActionByTag(kSparkleFlight);
     Action* flight = Sequence::create({MoveTo::create(0.001f, design(designPoint)), DelayTime::create(1.0f),
-                                       MoveTo::create(0.001f, kParkedPoint)});
+                                       MoveTo::create(0.001f, kSparkleHome)});
     flight->setTag(kSparkleFlight);
     sparkle->runAction(flight);
 }

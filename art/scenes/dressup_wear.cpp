@@ -636,9 +636,12 @@ void drawBouquet(cairo_t* cr, int n) {
 
 void drawBracelet(cairo_t* cr, int n) {
     if (n <= 0) return;
-    Rgb m = metal(n + 2), g = gem(n + 1);
+    // Four kinds in turn; each set of four takes the next metal and gems, so no two of the 30
+    // look alike on the shelf.
+    const int type = n % 4, set = n / 4;
+    Rgb m = set % 2 ? kGold : kSilver, g = gem(set * 3 + type);
+    Rgb pearl = set == 0 ? pal::pearl : mix(pal::pearl, g, 0.3);
     const double x = 519, y = 535;
-    int type = n % 4;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, -0.35);
@@ -646,8 +649,9 @@ void drawBracelet(cairo_t* cr, int n) {
         for (int i = 0; i < 9; ++i) {
             double a = kPi * 0.1 + i * kPi * 0.8 / 8;
             double px = std::cos(a) * 12, py = std::sin(a) * 5;
-            if (type == 0) drawPearl(cr, px, py, 3.2);
-            else drawGem(cr, px, py, 3.4, g);
+            const bool gemBead = type == 3 || (set % 2 == 1 && i % 2 == 1);
+            if (gemBead) drawGem(cr, px, py, type == 3 ? 3.4 : 3.0, g);
+            else drawPearl(cr, px, py, 3.2, pearl);
         }
     } else {
         ellipsePath(cr, 0, 0, 12.5, 5.5);
@@ -672,10 +676,36 @@ void thumbOf(cairo_t* cr, double w, double h, double x, double y, double bw, dou
         noneSign(cr, w / 2, h / 2, std::min(w, h) * 0.3);
         return;
     }
+    // Drawn at a fifth of its size, the worn picture's own outline is thinner than a pixel:
+    // the white and pale items (dresses, veils, pearls) would melt into the card. The shelf
+    // copy gets a plum rim of its own, the same width whatever the item's size.
+    cairo_push_group(cr);
     cairo_save(cr);
     fitBox(cr, w, h, x, y, bw, bh);
     worn(cr, n);
     cairo_restore(cr);
+    cairo_pattern_t* item = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    setColor(cr, pal::outlineSoft);
+    constexpr double kRim = 1.6;
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        cairo_save(cr);
+        cairo_translate(cr, kRim * std::cos(a), kRim * std::sin(a));
+        cairo_mask(cr, item);
+        cairo_restore(cr);
+    }
+    // The rim only round the item: a veil's see-through middle stays see-through.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int k = 0; k < 3; ++k) {
+        cairo_set_source(cr, item);
+        cairo_paint(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_set_source(cr, item);
+    cairo_paint(cr);
+    cairo_pattern_destroy(item);
 }
 
 void thumbCard(cairo_t* cr, double w, double h) {

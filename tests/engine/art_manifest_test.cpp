@@ -225,6 +225,38 @@ TEST_F(ArtManifest, EmptyJewelleryAndDropZonesAreFullyTransparent) {
     EXPECT_FALSE(fullyTransparent("wedding_half_crown1_ipad.png", &why)) << "crown 1 is empty " << why;
 }
 
+// The share of a picture, laid on white, darker than the shelf card's rim: the outline that
+// lets a white dress or a see-through veil read in its small swatch.
+double darkShare(const std::string& file) {
+    eng::Image img = eng::Image::load((kAssets / file).string());
+    if (img.empty()) return 0;
+    size_t dark = 0;
+    for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+        const double a = img.rgba[i + 3] / 255.0;
+        auto onWhite = [&](size_t c) { return img.rgba[i + c] * a + 255 * (1 - a); };
+        dark += 0.299 * onWhite(0) + 0.587 * onWhite(1) + 0.114 * onWhite(2) < 158;
+    }
+    return double(dark) / double(img.width * img.height);
+}
+
+TEST_F(ArtManifest, TheDressUpShelfSwatchesOfPaleItemsReadOnTheirCards) {
+    struct Family {
+        const char* pattern;
+        int first, last;
+    };
+    static const Family families[] = {
+        {"wedding_side_dress_ipad (%d).png", 1, 25},     {"wedding_side_veil_ipad (%d).png", 1, 13},
+        {"wedding_side_shoes_ipad (%d).png", 1, 22},     {"wedding_side_flower_ipad (%d).png", 1, 22},
+        {"wedding_side_bracelate_ipad (%d).png", 1, 30},
+    };
+    for (const Family& f : families)
+        for (int i = f.first; i <= f.last; ++i) {
+            char name[128];
+            std::snprintf(name, sizeof name, f.pattern, i);
+            EXPECT_GE(darkShare(name), 0.01) << name;
+        }
+}
+
 TEST(ArtGenerator, TwoRunsWriteIdenticalBytes) {
     const fs::path gen = fs::path(BRINDELLE_BINARY_DIR) / "art" / "art_gen";
     if (!fs::exists(gen)) GTEST_SKIP() << "no generator at " << gen;

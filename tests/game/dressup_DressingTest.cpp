@@ -58,7 +58,7 @@ TEST_F(DressupTest, EachKindOfItemPutsOnItsPictureStoresItsNumberAndSendsTheSpar
         seconds(0.9);
         EXPECT_EQ(at(room->sparkleSystem()), c.sparkle);
         seconds(0.2);
-        EXPECT_TRUE(GameLayer::isParked(room->sparkleSystem())) << "off again after a second";
+        EXPECT_EQ(at(room->sparkleSystem()), eng::Vec2(5000, 6000)) << "off again after a second";
         tapNode(room->closeButton);
     }
 }
@@ -137,7 +137,7 @@ TEST_F(DressupTest, ANewTapSendsTheSparkleOnAtOnceAndItsOwnSecondCounts) {
     seconds(0.6);  // past the dress's second: its flight home no longer runs
     EXPECT_EQ(at(room->sparkleSystem()), eng::Vec2(375, 963));
     seconds(0.5);
-    EXPECT_TRUE(GameLayer::isParked(room->sparkleSystem()));
+    EXPECT_EQ(at(room->sparkleSystem()), eng::Vec2(5000, 6000));
     EXPECT_EQ(room->sparkleSystem()->numberOfRunningActions(), 0);
 }
 
