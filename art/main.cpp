@@ -1,11 +1,13 @@
-// art_gen: draws every registered picture into the asset folder and writes the manifest.
+// art_gen: draws every registered picture into the asset folder, trimmed of its fully
+// transparent margins, packs each scene's small pictures onto atlas pages and writes the
+// manifest.
 //
 //   art_gen [OUTDIR] [--only PATTERN]... [-j N]
 //   art_gen --preview OUT.png NAME[@X,Y[,SCALE]] ...
 //
 // Pictures are drawn in parallel (one cairo surface per picture, no shared state), sorted by
 // name so the manifest and the log are stable. --only (repeatable) redraws the files whose names
-// match one of the shell patterns and leaves the manifest alone. -j defaults to the CPUs this
+// match one of the shell patterns and leaves the manifest and the atlas pages alone. -j defaults to the CPUs this
 // process may run on. --preview stacks the named pictures on one
 // 768 x 1024 screen at their design placement (centre anchor, design origin bottom left; no
 // @X,Y means the window centre) so layers can be checked against each other.
@@ -28,6 +30,8 @@
 
 #include "kit/Asset.h"
 #include "kit/Draw.h"
+#include "pack/AtlasPages.h"
+#include "pack/Trim.h"
 
 namespace fs = std::filesystem;
 
@@ -118,8 +122,37 @@ cairo_surface_t* render(const art::Asset& a, std::string& error, art::Placement*
     return s;
 }
 
-// Where each drawn picture was placed, by name (filled by drawAll, read by writeManifest).
+// Where each drawn picture was placed and what of it was kept, by name (filled by drawAll,
+// read by writeManifest).
 std::map<std::string, art::Placement> gPlacements;
+std::map<std::string, art::PixelRect> gKept;
+// The kept pixels of the pictures offered to the atlas pages, and where the pages put them.
+std::vector<art::AtlasPicture> gAtlasPictures;
+std::map<std::string, art::AtlasSpot> gAtlasSpots;
+
+// Small pictures share pages; a big one (a whole-screen background, a full-length dress) stays
+// a single file: a page holds a scene's pictures whether or not they are on screen, so packing
+// the big ones would load pictures nobody shows, while their draw calls are few anyway.
+bool packable(const art::PixelRect& kept) {
+    constexpr int kMaxSide = 512, kMaxPixels = 256 * 256;
+    return kept.w <= kMaxSide && kept.h <= kMaxSide && kept.w * kept.h <= kMaxPixels;
+}
+
+// Writes the kept part of a drawn picture as its file, and keeps a copy for the pages.
+std::string writeTrimmed(const art::Asset& a, cairo_surface_t* s, const Options& o, std::mutex& m) {
+    const art::PixelRect kept = art::keptRect(s);
+    cairo_surface_t* cut = art::cropSurface(s, kept);
+    const fs::path p = fs::path(o.outDir) / a.name;
+    cairo_status_t st = cairo_surface_write_to_png(cut, p.c_str());
+    std::lock_guard<std::mutex> lock(m);
+    gKept[a.name] = kept;
+    if (st == CAIRO_STATUS_SUCCESS && o.only.empty() && packable(kept)) {
+        gAtlasPictures.push_back({a.name, a.group, cut, kept, a.width, a.height});
+        cut = nullptr;
+    }
+    if (cut) cairo_surface_destroy(cut);
+    return st == CAIRO_STATUS_SUCCESS ? "" : cairo_status_to_string(st);
+}
 
 bool drawAll(const art::AssetList& list, const Options& o) {
     std::vector<const art::Asset*> todo;
@@ -142,9 +175,7 @@ bool drawAll(const art::AssetList& list, const Options& o) {
                 gPlacements[a.name] = placed;
             }
             if (s) {
-                fs::path p = fs::path(o.outDir) / a.name;
-                cairo_status_t st = cairo_surface_write_to_png(s, p.c_str());
-                if (st != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(st);
+                error = writeTrimmed(a, s, o, logMutex);
                 cairo_surface_destroy(s);
             }
             if (!error.empty()) {
@@ -161,13 +192,35 @@ bool drawAll(const art::AssetList& list, const Options& o) {
     return ok;
 }
 
+// The pages, sorted by name first so the packing (and so every byte) is the same on every run.
+bool packAtlases(const std::string& dir) {
+    std::sort(gAtlasPictures.begin(), gAtlasPictures.end(),
+              [](const art::AtlasPicture& a, const art::AtlasPicture& b) { return a.name < b.name; });
+    std::string error;
+    const bool ok = art::writeAtlases(gAtlasPictures, dir, gAtlasSpots, error);
+    if (!ok) std::fprintf(stderr, "art_gen: atlas: %s\n", error.c_str());
+    std::map<std::string, int> pages;
+    for (const auto& [name, spot] : gAtlasSpots) ++pages[spot.page];
+    std::printf("art_gen: %zu pictures packed onto %zu atlas pages\n", gAtlasSpots.size(), pages.size());
+    for (art::AtlasPicture& p : gAtlasPictures) cairo_surface_destroy(p.kept);
+    gAtlasPictures.clear();
+    return ok;
+}
+
 bool writeManifest(const art::AssetList& list, const std::string& dir) {
     std::ofstream f(fs::path(dir) / "manifest.tsv", std::ios::binary);
-    // name, size, group, then the design point and scale the picture was drawn for, if any.
+    // name, whole size, group (the scene), then the design point and scale the picture was
+    // drawn for, if any; then "trim=X,Y,W,H", the rectangle its file keeps (pixels, origin top
+    // left), and "page=FILE,X,Y" where that rectangle lies on an atlas page, if it was packed.
     for (const art::Asset& a : list) {
         f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group;
         auto p = gPlacements.find(a.name);
         if (p != gPlacements.end()) f << '\t' << p->second.x << '\t' << p->second.y << '\t' << p->second.scale;
+        auto k = gKept.find(a.name);
+        if (k != gKept.end())
+            f << "\ttrim=" << k->second.x << ',' << k->second.y << ',' << k->second.w << ',' << k->second.h;
+        auto at = gAtlasSpots.find(a.name);
+        if (at != gAtlasSpots.end()) f << "\tpage=" << at->second.page << ',' << at->second.x << ',' << at->second.y;
         f << '\n';
     }
     return static_cast<bool>(f);
@@ -277,6 +330,7 @@ int main(int argc, char** argv) {
     fs::create_directories(o.outDir, ec);
     bool ok = drawAll(list, o);
     ok = writeDataFiles(o) && ok;
+    if (o.only.empty()) ok = packAtlases(o.outDir) && ok;
     if (o.only.empty()) ok = writeManifest(list, o.outDir) && ok;
     if (!ok) std::fprintf(stderr, "art_gen: failed\n");
     return ok ? 0 : 1;

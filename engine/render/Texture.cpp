@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace eng {
@@ -36,7 +38,7 @@ void Texture::reloadAll() {
 
 size_t Texture::liveCount() { return gLiveCount; }
 
-Texture* Texture::createFromFile(const std::string& fullPath) {
+Texture* Texture::createFromFile(const std::string& fullPath, const PictureTrim* trim) {
     Image image = fullPath.empty() ? Image{} : Image::load(fullPath, nullptr);
     auto* t = new Texture();
     t->autorelease();
@@ -45,8 +47,47 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
         log("Texture: cannot load '%s'", fullPath.c_str());
         return t;
     }
+    if (trim && (!trim->valid() || trim->w != image.width || trim->h != image.height)) {
+        log("Texture: '%s' is %d x %d, not the %d x %d its trim says; shown whole", fullPath.c_str(),
+            image.width, image.height, trim->w, trim->h);
+    } else if (trim && !(trim->x == 0 && trim->y == 0 && trim->w == trim->fullW && trim->h == trim->fullH)) {
+        t->trimmed_ = true;
+        t->trim_ = *trim;
+    }
     t->upload(image);
     return t;
+}
+
+Texture* Texture::createRegion(Texture* page, int x, int y, const PictureTrim& trim, const std::string& path) {
+    auto* t = new Texture();
+    t->autorelease();
+    t->path_ = path;
+    t->trimmed_ = true;
+    t->trim_ = trim;
+    t->atX_ = x;
+    t->atY_ = y;
+    t->page_ = page;
+    return t;
+}
+
+bool Texture::part(const Rect& rect, TexturePart& out) const {
+    const Texture& gl = page_ ? *page_ : *this;
+    if (gl.width_ <= 0 || gl.height_ <= 0 || rect.size.width <= 0 || rect.size.height <= 0) return false;
+    const float glW = float(gl.width_), glH = float(gl.height_);
+    if (!trimmed_) {  // the whole texture is the picture: any rect maps straight onto it
+        out = {0, 0, 1, 1, rect.minX() / glW, rect.minY() / glH, rect.maxX() / glW, rect.maxY() / glH};
+        return true;
+    }
+    // Only the kept rectangle has pixels; the rest of the picture is transparent.
+    const float kx = float(trim_.x), ky = float(trim_.y);
+    const float l = std::max(rect.minX(), kx), r = std::min(rect.maxX(), kx + float(trim_.w));
+    const float t = std::max(rect.minY(), ky), b = std::min(rect.maxY(), ky + float(trim_.h));
+    if (r <= l || b <= t) return false;
+    const float w = rect.size.width, h = rect.size.height;
+    const float ax = float(atX_) - kx, ay = float(atY_) - ky;  // picture pixels to GL pixels
+    out = {(l - rect.minX()) / w, (t - rect.minY()) / h, (r - rect.minX()) / w, (b - rect.minY()) / h,
+           (l + ax) / glW, (t + ay) / glH, (r + ax) / glW, (b + ay) / glH};
+    return true;
 }
 
 Texture* Texture::createFromImage(const Image& image) {
@@ -71,7 +112,7 @@ void Texture::upload(const Image& image) {
 }
 
 void Texture::reload() {
-    if (pixels_.empty()) return;
+    if (page_ || pixels_.empty()) return;  // a region shows its page, which reloads itself
     // The old name belonged to a context that is gone; deleting it would hit an unrelated object.
     GLuint name = 0;
     glGenTextures(1, &name);

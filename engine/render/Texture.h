@@ -5,6 +5,13 @@
 // Textures keep their decoded pixels so that a re-created GL context can restore them: every
 // live texture is listed, so the restore reaches each picture a node, an action or a cache
 // still holds, whoever made it.
+//
+// A texture is a whole picture to its users: contentSize() is the picture's full size. Its
+// pixels need not be a whole GL texture of that size, though. The art build trims each
+// picture's fully transparent margins (the `PictureTrim`), so a texture may hold only the kept
+// rectangle; and a region holds no GL texture at all but a rectangle of an atlas page, which it
+// retains. part() tells a draw which piece of a picture has pixels and where they lie in GL;
+// what falls outside the kept rectangle is transparent and is simply not drawn.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,19 +23,45 @@
 
 namespace eng {
 
+// A picture of the art pack without its fully transparent margins: its whole size, and the
+// rectangle its pixels fill (pixels, origin top left).
+struct PictureTrim {
+    int fullW = 0, fullH = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    // The kept rectangle lies inside the picture and holds at least one pixel.
+    bool valid() const { return w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= fullW && y + h <= fullH; }
+    bool operator==(const PictureTrim&) const = default;
+};
+
+// What a draw needs of one piece of a picture: the part of the asked rectangle that has pixels,
+// in fractions of that rectangle (origin top left), and its texture coordinates.
+struct TexturePart {
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 = the part's top row
+};
+
 class Texture : public Ref {
 public:
     // Autoreleased. Never null: a missing or corrupt file gives an empty texture and a log line.
-    static Texture* createFromFile(const std::string& fullPath);
+    // With a trim, the file holds the kept rectangle of a bigger picture; a file whose size
+    // does not match its trim is logged and shown whole.
+    static Texture* createFromFile(const std::string& fullPath, const PictureTrim* trim = nullptr);
     static Texture* createFromImage(const Image& image);
     static Texture* createEmpty();
+    // The picture whose kept rectangle lies at (x, y) of `page` (pixels, origin top left).
+    // Retains the page. `path` is the picture's own file, for its name.
+    static Texture* createRegion(Texture* page, int x, int y, const PictureTrim& trim, const std::string& path);
 
-    bool empty() const { return glName_ == 0; }
-    uint32_t glName() const { return glName_; }
-    int pixelsWide() const { return width_; }
-    int pixelsHigh() const { return height_; }
-    Size contentSize() const { return Size(float(width_), float(height_)); }
+    bool empty() const { return glName() == 0; }
+    uint32_t glName() const { return page_ ? page_->glName_ : glName_; }
+    // The whole picture, trimmed margins included.
+    int pixelsWide() const { return trimmed_ ? trim_.fullW : width_; }
+    int pixelsHigh() const { return trimmed_ ? trim_.fullH : height_; }
+    Size contentSize() const { return Size(float(pixelsWide()), float(pixelsHigh())); }
     const std::string& path() const { return path_; }
+    const Texture* page() const { return page_.get(); }
+    // The piece of `rect` (picture pixels, origin top left) that has pixels; false if none has.
+    bool part(const Rect& rect, TexturePart& out) const;
 
     // Re-uploads the kept pixels after the GL context was lost and re-created.
     void reload();
@@ -42,9 +75,16 @@ protected:
     void upload(const Image& image);
 
     uint32_t glName_ = 0;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // of the GL texture
     std::string path_;
     Image pixels_;  // premultiplied RGBA, top row first
+
+    // Set for a trimmed picture: its whole size and the kept rectangle, which lies at
+    // (atX_, atY_) of the GL texture, its own or its page's.
+    bool trimmed_ = false;
+    PictureTrim trim_;
+    int atX_ = 0, atY_ = 0;
+    RefPtr<Texture> page_;
 
 private:
     Texture* prevLive_ = nullptr;  // the list of live textures, newest first

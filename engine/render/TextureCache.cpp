@@ -5,17 +5,65 @@
 
 namespace eng {
 
+namespace {
+
+// The folder (with its '/') and the file name of a path.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+}  // namespace
+
 TextureCache::~TextureCache() { removeAll(); }
+
+TextureCache::Resolved TextureCache::resolve(const std::string& fileName) {
+    Resolved r;
+    r.file = files_.fullPathFor(fileName);
+    if (r.file.empty()) return r;
+    const auto [folder, name] = splitPath(r.file);
+    auto m = manifests_.find(folder);
+    if (m == manifests_.end()) m = manifests_.emplace(folder, PictureManifest::load(folder + "manifest.tsv")).first;
+    r.record = m->second.find(name);
+    if (r.record && !r.record->page.empty()) r.page = folder + r.record->page;
+    return r;
+}
+
+std::string TextureCache::sourceFile(const std::string& fileName) {
+    const Resolved r = resolve(fileName);
+    return r.page.empty() ? r.file : r.page;
+}
+
+Texture* TextureCache::page(const std::string& fullPath) {
+    auto it = pages_.find(fullPath);
+    if (it != pages_.end()) return it->second;
+    Texture* t = Texture::createFromFile(fullPath);  // logs a missing or corrupt page itself
+    t->retain();
+    pages_.emplace(fullPath, t);
+    return t;
+}
+
+Texture* TextureCache::load(const Resolved& r) {
+    if (!r.page.empty()) {
+        Texture* p = page(r.page);
+        const PictureRecord& rec = *r.record;
+        const bool inside = rec.pageX + rec.trim.w <= p->pixelsWide() && rec.pageY + rec.trim.h <= p->pixelsHigh();
+        if (!p->empty() && inside) return Texture::createRegion(p, rec.pageX, rec.pageY, rec.trim, r.file);
+        log("Texture: '%s' does not hold '%s'; loading its own file", r.page.c_str(), r.file.c_str());
+    }
+    return Texture::createFromFile(r.file, r.record ? &r.record->trim : nullptr);  // logs a corrupt file
+}
 
 Texture* TextureCache::addImage(const std::string& fileName) {
     if (Texture* t = find(fileName)) return t;
-    const std::string full = files_.fullPathFor(fileName);
+    const Resolved r = resolve(fileName);
     Texture* t = nullptr;
-    if (full.empty()) {
+    if (r.file.empty()) {
         log("Texture: cannot load '%s'", fileName.c_str());
         t = Texture::createEmpty();
     } else {
-        t = Texture::createFromFile(full);  // logs a corrupt file itself
+        t = load(r);
     }
     t->retain();
     textures_.emplace(fileName, t);
@@ -27,22 +75,32 @@ Texture* TextureCache::find(const std::string& fileName) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::removeUnused() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        // 1 is the cache's own reference. Pending autoreleases also count as "used": a texture
-        // handed out this frame may still be picked up by a sprite before the pool drains.
+namespace {
+// 1 is the cache's own reference. Pending autoreleases also count as "used": a texture handed
+// out this frame may still be picked up by a sprite before the pool drains.
+void dropUnused(std::unordered_map<std::string, Texture*>& textures) {
+    for (auto it = textures.begin(); it != textures.end();) {
         if (it->second->refCount() == 1) {
             it->second->release();
-            it = textures_.erase(it);
+            it = textures.erase(it);
         } else {
             ++it;
         }
     }
 }
+}  // namespace
+
+void TextureCache::removeUnused() {
+    dropUnused(textures_);
+    dropUnused(pages_);  // after the pictures, which hold their pages
+}
 
 void TextureCache::removeAll() {
     for (auto& [name, t] : textures_) t->release();
     textures_.clear();
+    for (auto& [name, t] : pages_) t->release();
+    pages_.clear();
+    manifests_.clear();  // a new asset folder may come with a new manifest
 }
 
 }  // namespace eng

@@ -1,11 +1,19 @@
 // Maps a picture's file name to its texture: loads on first use through the asset search
 // paths, keeps it until removeUnused()/removeAll(). A sprite retains the texture it shows, so
 // dropping the cache never pulls a picture from under a sprite.
+//
+// A picture of the art pack is read as its manifest ("manifest.tsv" in the picture's folder)
+// describes it: a trimmed file is the kept rectangle of a bigger picture, and a packed picture
+// is a region of an atlas page, which is loaded once for all its pictures and kept while any
+// of them is. Either way the texture has the whole picture's size. A picture the manifest does
+// not describe (another folder, the writable directory, a folder without a manifest) is its
+// own file, whole; so is a packed picture whose page cannot be loaded.
 #pragma once
 #include <string>
 #include <unordered_map>
 
 #include "base/Ref.h"
+#include "render/PictureManifest.h"
 #include "render/Texture.h"
 
 namespace eng {
@@ -21,13 +29,29 @@ public:
     // the empty result is cached too, so the log is not repeated each frame.
     Texture* addImage(const std::string& fileName);
     Texture* find(const std::string& fileName) const;
-    void removeUnused();  // drops textures only the cache holds
+    // The file addImage(fileName) decodes: the atlas page the picture lies on, or its own file
+    // ("" if there is none). What a loader working ahead of the scene should read.
+    std::string sourceFile(const std::string& fileName);
+    void removeUnused();  // drops textures only the cache holds, then pages no picture holds
     void removeAll();
     size_t size() const { return textures_.size(); }
+    size_t pageCount() const { return pages_.size(); }
 
 private:
+    // What a name resolves to: its full path, its manifest record (or null), its page's path.
+    struct Resolved {
+        std::string file;
+        const PictureRecord* record = nullptr;
+        std::string page;
+    };
+    Resolved resolve(const std::string& fileName);
+    Texture* load(const Resolved& r);
+    Texture* page(const std::string& fullPath);
+
     FileUtils& files_;
     std::unordered_map<std::string, Texture*> textures_;  // each retained once by the cache
+    std::unordered_map<std::string, Texture*> pages_;     // by full path, retained once
+    std::unordered_map<std::string, PictureManifest> manifests_;  // by folder, read once
 };
 
 }  // namespace eng

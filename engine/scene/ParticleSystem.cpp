@@ -387,6 +387,11 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
     const Affine parentWorld = world * nodeToParentTransform().inverse();
     const bool pre = blend_.src == blend::ONE;
     const uint8_t opacity = opacity_;
+    // A trimmed or packed particle picture: its kept piece, where it sits in the whole square.
+    TexturePart part;
+    if (!texture_->part(Rect(0, 0, texture_->contentSize().width, texture_->contentSize().height), part)) return;
+    const float left = 2 * part.x0 - 1, right = 2 * part.x1 - 1;
+    const float top = 1 - 2 * part.y0, bottom = 1 - 2 * part.y1;
     for (const Particle& p : particles_) {
         if (p.size <= 0) continue;
         const Affine f = particleFrame(p, parentWorld);
@@ -397,15 +402,18 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
         auto corner = [&](float dx, float dy) {
             return f.apply({p.pos.x + dx * c - dy * s, p.pos.y + dx * s + dy * c});
         };
-        const Vec2 bl = corner(-1, -1), br = corner(1, -1), tl = corner(-1, 1), tr = corner(1, 1);
+        const Vec2 bl = corner(left, bottom), br = corner(right, bottom), tl = corner(left, top),
+                   tr = corner(right, top);
         const float a = clamp01(p.color.a) * (float(opacity) / 255.0f);
         const float k = pre ? a : 1.0f;
         const uint8_t r = byte(p.color.r * (color_.r / 255.0f) * k);
         const uint8_t g = byte(p.color.g * (color_.g / 255.0f) * k);
         const uint8_t b = byte(p.color.b * (color_.b / 255.0f) * k);
         const uint8_t al = byte(a);
-        const QuadVertex v[4] = {{bl.x, bl.y, 0, 1, r, g, b, al}, {br.x, br.y, 1, 1, r, g, b, al},
-                                 {tl.x, tl.y, 0, 0, r, g, b, al}, {tr.x, tr.y, 1, 0, r, g, b, al}};
+        const QuadVertex v[4] = {{bl.x, bl.y, part.u0, part.v1, r, g, b, al},
+                                 {br.x, br.y, part.u1, part.v1, r, g, b, al},
+                                 {tl.x, tl.y, part.u0, part.v0, r, g, b, al},
+                                 {tr.x, tr.y, part.u1, part.v0, r, g, b, al}};
         renderer.drawQuad(texture_.get(), v, blend_);
     }
 }

@@ -1,8 +1,11 @@
-// The generated art pack: every manifest entry is a real PNG of its listed size, nothing the
-// game loads by name is missing, numbered families have no gaps, the empty jewellery pictures
-// are empty, and the generator gives the same bytes on every run.
+// The generated art pack: every manifest entry is a real PNG of the size its trim keeps, the
+// atlas pages hold exactly those pixels, nothing the game loads by name is missing, numbered
+// families have no gaps, the empty jewellery pictures are empty, and the generator gives the
+// same bytes on every run.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "render/Image.h"
+#include "render/PictureManifest.h"
 
 namespace fs = std::filesystem;
 
@@ -28,9 +32,11 @@ struct Entry {
     std::string name;
     int width = 0, height = 0;
     std::string group;
+    eng::PictureRecord record;  // the trim and the page, as the engine reads them
 };
 
 std::vector<Entry> readManifest() {
+    const eng::PictureManifest records = eng::PictureManifest::load((kAssets / "manifest.tsv").string());
     std::vector<Entry> out;
     std::ifstream f(kAssets / "manifest.tsv");
     std::string line;
@@ -44,6 +50,7 @@ std::vector<Entry> readManifest() {
         std::getline(s, e.group, '\t');
         e.width = std::atoi(w.c_str());
         e.height = std::atoi(h.c_str());
+        if (const eng::PictureRecord* r = records.find(e.name)) e.record = *r;
         out.push_back(e);
     }
     return out;
@@ -89,28 +96,94 @@ TEST_F(ArtManifest, IsNotEmptyAndHasNoDuplicates) {
     for (const Entry& e : entries) EXPECT_FALSE(e.group.empty()) << e.name << " has no group";
 }
 
-TEST_F(ArtManifest, EveryEntryIsAValidPngOfItsListedSize) {
+TEST_F(ArtManifest, EveryEntryIsAValidPngOfTheSizeItsTrimKeeps) {
     ASSERT_GT(entries.size(), 0u);
     for (const Entry& e : entries) {
+        const eng::PictureTrim& t = e.record.trim;
+        ASSERT_TRUE(t.valid()) << e.name << " has no readable trim";
+        EXPECT_EQ(t.fullW, e.width) << e.name;
+        EXPECT_EQ(t.fullH, e.height) << e.name;
         std::string bytes = readBytes(kAssets / e.name);
         if (bytes.empty()) {
             ADD_FAILURE() << e.name << " is missing";
             continue;
         }
-        std::string why = pngProblem(bytes, e.width, e.height);
+        std::string why = pngProblem(bytes, t.w, t.h);
         EXPECT_EQ(why, "") << e.name;
     }
 }
 
-TEST_F(ArtManifest, PicturesDecodeToTheirSize) {
-    // A full decode of one picture of each group catches a broken encoder that headers miss.
+// Only fully transparent margins are cut, and a one-pixel transparent ring of them is kept on
+// each cut side (what linear filtering at the edge blends with).
+TEST_F(ArtManifest, PicturesDecodeToTheirTrimAndKeepATransparentRingWhereCut) {
     std::set<std::string> groups;
     for (const Entry& e : entries) {
-        if (!groups.insert(e.group).second) continue;
+        if (!groups.insert(e.group).second) continue;  // a full decode of one picture a group
         std::string why;
-        eng::Image img = eng::Image::load((kAssets / e.name).string(), &why);
-        EXPECT_EQ(img.width, e.width) << e.name << ": " << why;
-        EXPECT_EQ(img.height, e.height) << e.name;
+        const eng::Image img = eng::Image::load((kAssets / e.name).string(), &why);
+        const eng::PictureTrim& t = e.record.trim;
+        ASSERT_EQ(img.width, t.w) << e.name << ": " << why;
+        ASSERT_EQ(img.height, t.h) << e.name;
+        auto clear = [&](int x0, int y0, int x1, int y1) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (img.pixel(x, y)[3]) return false;
+            return true;
+        };
+        EXPECT_TRUE(t.x == 0 || clear(0, 0, 1, img.height)) << e.name << " left";
+        EXPECT_TRUE(t.y == 0 || clear(0, 0, img.width, 1)) << e.name << " top";
+        EXPECT_TRUE(t.x + t.w == t.fullW || clear(img.width - 1, 0, img.width, img.height)) << e.name << " right";
+        EXPECT_TRUE(t.y + t.h == t.fullH || clear(0, img.height - 1, img.width, img.height)) << e.name << " bottom";
+    }
+}
+
+// Each page is a power of two no larger than 2048, its regions (with their borders) do not
+// overlap, and each region holds its picture's file pixel for pixel, with the border
+// transparent where the picture was cut and repeating its edge where it was not.
+TEST_F(ArtManifest, AtlasPagesHoldEachPackedPictureExactlyAndNothingOverlaps) {
+    constexpr int kPad = 2;
+    std::map<std::string, std::vector<const Entry*>> pages;
+    size_t single = 0;
+    for (const Entry& e : entries) {
+        if (e.record.page.empty()) ++single;
+        else pages[e.record.page].push_back(&e);
+    }
+    ASSERT_FALSE(pages.empty()) << "nothing is packed";
+    EXPECT_GT(single, 0u) << "the big pictures stay single files";
+    for (const auto& [page, list] : pages) {
+        SCOPED_TRACE(page);
+        std::map<std::string, std::set<std::string>> scenes;
+        const eng::Image img = eng::Image::load((kAssets / page).string());
+        auto pot = [](int v) { return v > 0 && v <= 2048 && (v & (v - 1)) == 0; };
+        ASSERT_TRUE(pot(img.width) && pot(img.height)) << img.width << " x " << img.height;
+        std::vector<const Entry*> placed;
+        for (const Entry* e : list) {
+            const eng::PictureRecord& r = e->record;
+            const eng::PictureTrim& t = r.trim;
+            scenes[page].insert(e->group);
+            ASSERT_TRUE(r.pageX >= kPad && r.pageY >= kPad && r.pageX + t.w + kPad <= img.width &&
+                        r.pageY + t.h + kPad <= img.height) << e->name << " leaves its page";
+            for (const Entry* o : placed) {
+                const eng::PictureRecord& q = o->record;
+                const bool apart = r.pageX + t.w + kPad <= q.pageX - kPad || q.pageX + q.trim.w + kPad <= r.pageX - kPad ||
+                                   r.pageY + t.h + kPad <= q.pageY - kPad || q.pageY + q.trim.h + kPad <= r.pageY - kPad;
+                EXPECT_TRUE(apart) << e->name << " overlaps " << o->name;
+            }
+            placed.push_back(e);
+            const eng::Image file = eng::Image::load((kAssets / e->name).string());
+            ASSERT_EQ(file.width, t.w) << e->name;
+            const bool cut[4] = {t.x > 0, t.y > 0, t.x + t.w < t.fullW, t.y + t.h < t.fullH};  // l t r b
+            int wrong = 0;
+            for (int y = -kPad; y < t.h + kPad; ++y)
+                for (int x = -kPad; x < t.w + kPad; ++x) {
+                    const bool outside = (x < 0 && cut[0]) || (y < 0 && cut[1]) || (x >= t.w && cut[2]) || (y >= t.h && cut[3]);
+                    static const uint8_t kClear[4] = {0, 0, 0, 0};
+                    const uint8_t* want = outside ? kClear : file.pixel(std::clamp(x, 0, t.w - 1), std::clamp(y, 0, t.h - 1));
+                    if (std::memcmp(img.pixel(r.pageX + x, r.pageY + y), want, 4) != 0) ++wrong;
+                }
+            EXPECT_EQ(wrong, 0) << e->name << " differs from its file in " << wrong << " pixels";
+        }
+        EXPECT_EQ(scenes[page].size(), 1u) << "one scene a page";
     }
 }
 

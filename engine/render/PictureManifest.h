@@ -1,0 +1,36 @@
+// The art pack's manifest, "manifest.tsv" beside its pictures: for each picture, the rectangle
+// its file keeps of the whole picture (its fully transparent margins trimmed) and, for a packed
+// picture, where that rectangle lies on an atlas page. One line a picture, tab separated:
+// name, whole width, whole height, scene, then optional fields, of which these are read here:
+//   trim=X,Y,W,H     the kept rectangle (pixels, origin top left)
+//   page=FILE,X,Y    the atlas page (a file beside the manifest) and the rectangle's corner on it
+// A picture with no line, or a line with no trim, is an untrimmed single file.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "render/Texture.h"
+
+namespace eng {
+
+struct PictureRecord {
+    PictureTrim trim;
+    std::string page;  // "" when the picture is only its own file
+    int pageX = 0, pageY = 0;
+};
+
+class PictureManifest {
+public:
+    // A missing file is an empty manifest (a folder of plain pictures); lines that cannot be
+    // read are skipped, and counted in one log line naming `path`.
+    static PictureManifest load(const std::string& path);
+    static PictureManifest parse(const std::string& text, const std::string& path);
+
+    const PictureRecord* find(const std::string& name) const;
+    size_t size() const { return records_.size(); }
+
+private:
+    std::unordered_map<std::string, PictureRecord> records_;
+};
+
+}  // namespace eng
