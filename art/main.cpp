@@ -194,6 +194,9 @@ bool drawAll(const art::AssetList& list, const Options& o) {
 
 // The pages, sorted by name first so the packing (and so every byte) is the same on every run.
 bool packAtlases(const std::string& dir) {
+    std::error_code ec;  // the pages of an earlier run go first: a page may have no pictures left
+    for (const auto& f : fs::directory_iterator(dir, ec))
+        if (f.path().filename().string().rfind("atlas_", 0) == 0 && f.path().extension() == ".png") fs::remove(f.path(), ec);
     std::sort(gAtlasPictures.begin(), gAtlasPictures.end(),
               [](const art::AtlasPicture& a, const art::AtlasPicture& b) { return a.name < b.name; });
     std::string error;

@@ -57,17 +57,38 @@ bool writeAtlases(const std::vector<AtlasPicture>& pictures, const std::string& 
     for (const AtlasPicture& p : pictures) byScene[p.scene].push_back(&p);
     std::vector<Page> pages;
     for (const auto& [scene, list] : byScene) {
-        std::vector<PackSize> sizes;
-        for (const AtlasPicture* p : list) sizes.push_back({p->rect.w + 2 * kAtlasPad, p->rect.h + 2 * kAtlasPad});
-        const PackResult packed = packSkyline(sizes, kAtlasMaxSide);
-        const size_t first = pages.size();
-        for (size_t i = 0; i < packed.pages.size(); ++i)
-            pages.push_back({"atlas_" + scene + "_" + std::to_string(i) + ".png", packed.pages[i], {}});
-        for (size_t i = 0; i < list.size(); ++i) {
-            const PackSpot s = packed.spots[i];
-            if (s.page < 0) continue;
-            pages[first + size_t(s.page)].regions.push_back({list[i], s});
-            spots[list[i]->name] = {pages[first + size_t(s.page)].name, s.x + kAtlasPad, s.y + kAtlasPad};
+        // Page by page in name order, each page as long a run of names as it holds: a family
+        // (a button and its box, the numbered variants) stays on one page, so the sprites a
+        // scene draws one after another seldom switch pages.
+        size_t next = 0;
+        int number = 0;
+        while (next < list.size()) {
+            std::vector<PackSize> sizes;
+            for (size_t i = next; i < list.size(); ++i)
+                sizes.push_back({list[i]->rect.w + 2 * kAtlasPad, list[i]->rect.h + 2 * kAtlasPad});
+            auto onePage = [&](size_t n) {
+                return packSkyline(std::vector<PackSize>(sizes.begin(), sizes.begin() + long(n)), kAtlasMaxSide);
+            };
+            size_t lo = 1, hi = sizes.size();  // the longest run that packs onto one page
+            if (onePage(hi).pages.size() > 1) {
+                while (lo < hi) {
+                    const size_t mid = (lo + hi + 1) / 2;
+                    if (onePage(mid).pages.size() == 1) lo = mid;
+                    else hi = mid - 1;
+                }
+            }
+            const PackResult packed = onePage(hi);
+            const size_t first = next;
+            next += hi;
+            if (packed.pages.empty()) continue;  // nothing of the run fits a page: single files
+            Page pg{"atlas_" + scene + "_" + std::to_string(number++) + ".png", packed.pages[0], {}};
+            for (size_t i = 0; i < hi; ++i) {
+                const PackSpot s = packed.spots[i];
+                if (s.page < 0) continue;  // larger than a page: stays a single file
+                pg.regions.push_back({list[first + i], s});
+                spots[list[first + i]->name] = {pg.name, s.x + kAtlasPad, s.y + kAtlasPad};
+            }
+            pages.push_back(std::move(pg));
         }
     }
     // Pages are independent: compose and encode them side by side.

@@ -38,6 +38,13 @@ void Texture::reloadAll() {
 
 size_t Texture::liveCount() { return gLiveCount; }
 
+size_t Texture::liveBytes() {
+    size_t bytes = 0;
+    for (const Texture* t = gLive; t; t = t->nextLive_)
+        if (t->glName_) bytes += size_t(t->width_) * size_t(t->height_) * 4;
+    return bytes;
+}
+
 Texture* Texture::createFromFile(const std::string& fullPath, const PictureTrim* trim) {
     Image image = fullPath.empty() ? Image{} : Image::load(fullPath, nullptr);
     auto* t = new Texture();

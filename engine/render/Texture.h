@@ -68,6 +68,8 @@ public:
     // Every live texture re-uploaded (textures without kept pixels are left to their owner).
     static void reloadAll();
     static size_t liveCount();
+    // What the live textures hold in GL, in bytes (RGBA): a region holds none, its page does.
+    static size_t liveBytes();
 
 protected:
     Texture();

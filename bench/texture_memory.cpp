@@ -1,0 +1,30 @@
+// Texture memory of each scene: every scene of the scene table opened in turn, the game's own
+// way, with a few frames run so its first pictures are in, then what the live textures hold
+// in GL, how many names the cache maps and how many atlas pages it keeps, and the draw calls
+// of its last frame.
+//
+//   bench_texture_memory
+#include <cstdio>
+
+#include "OffscreenDirector.h"
+#include "SceneTable.h"
+#include "director/Director.h"
+#include "render/HeadlessGL.h"
+#include "render/Renderer.h"
+#include "render/Texture.h"
+#include "render/TextureCache.h"
+
+int main() {
+    eng::HeadlessGL gl;
+    if (!launchGameOffscreen(gl, "/tmp/brindelle-bench-texmem")) return 1;
+    eng::Director* d = eng::Director::getInstance();
+    printf("%-22s %10s %8s %6s %11s\n", "scene", "GL MiB", "names", "pages", "draw calls");
+    for (const scenetable::Entry& e : scenetable::entries()) {
+        if (!e.factory || !brindelle_open_scene(e.className)) continue;
+        for (int i = 0; i < 30; ++i) brindelle_frame(1.0 / 60);
+        printf("%-22s %10.1f %8zu %6zu %11d\n", e.className, double(eng::Texture::liveBytes()) / (1 << 20),
+               d->getTextureCache()->size(), d->getTextureCache()->pageCount(), d->getRenderer()->drawCallsLastFrame());
+    }
+    brindelle_shutdown();
+    return 0;
+}
