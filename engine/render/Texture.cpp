@@ -62,6 +62,7 @@ Texture* Texture::createFromFile(const std::string& fullPath, const PictureTrim*
         t->trim_ = *trim;
     }
     t->upload(image);
+    t->findCells(image);
     return t;
 }
 
@@ -79,22 +80,64 @@ Texture* Texture::createRegion(Texture* page, int x, int y, const PictureTrim& t
 
 bool Texture::part(const Rect& rect, TexturePart& out) const {
     const Texture& gl = page_ ? *page_ : *this;
-    if (gl.width_ <= 0 || gl.height_ <= 0 || rect.size.width <= 0 || rect.size.height <= 0) return false;
-    const float glW = float(gl.width_), glH = float(gl.height_);
     if (!trimmed_) {  // the whole texture is the picture: any rect maps straight onto it
+        if (gl.width_ <= 0 || gl.height_ <= 0 || rect.size.width <= 0 || rect.size.height <= 0) return false;
+        const float glW = float(gl.width_), glH = float(gl.height_);
         out = {0, 0, 1, 1, rect.minX() / glW, rect.minY() / glH, rect.maxX() / glW, rect.maxY() / glH};
         return true;
     }
     // Only the kept rectangle has pixels; the rest of the picture is transparent.
-    const float kx = float(trim_.x), ky = float(trim_.y);
-    const float l = std::max(rect.minX(), kx), r = std::min(rect.maxX(), kx + float(trim_.w));
-    const float t = std::max(rect.minY(), ky), b = std::min(rect.maxY(), ky + float(trim_.h));
+    return partOf(rect, Rect(float(trim_.x), float(trim_.y), float(trim_.w), float(trim_.h)), out);
+}
+
+bool Texture::partOf(const Rect& rect, const Rect& piece, TexturePart& out) const {
+    const Texture& gl = page_ ? *page_ : *this;
+    if (gl.width_ <= 0 || gl.height_ <= 0 || rect.size.width <= 0 || rect.size.height <= 0) return false;
+    const float glW = float(gl.width_), glH = float(gl.height_);
+    const float l = std::max(rect.minX(), piece.minX()), r = std::min(rect.maxX(), piece.maxX());
+    const float t = std::max(rect.minY(), piece.minY()), b = std::min(rect.maxY(), piece.maxY());
     if (r <= l || b <= t) return false;
     const float w = rect.size.width, h = rect.size.height;
-    const float ax = float(atX_) - kx, ay = float(atY_) - ky;  // picture pixels to GL pixels
+    // Picture pixels to GL pixels: the kept rectangle lies at (atX_, atY_).
+    const float ax = float(atX_ - (trimmed_ ? trim_.x : 0)), ay = float(atY_ - (trimmed_ ? trim_.y : 0));
     out = {(l - rect.minX()) / w, (t - rect.minY()) / h, (r - rect.minX()) / w, (b - rect.minY()) / h,
            (l + ax) / glW, (t + ay) / glH, (r + ax) / glW, (b + ay) / glH};
     return true;
+}
+
+namespace {
+// Cells of the grid a large picture is cut into when a good share of it is transparent.
+constexpr int kCell = 64;
+constexpr size_t kLargePixels = 256 * 256;
+constexpr float kWorthSkipping = 0.25f;  // the share of empty cells that pays for more quads
+
+// Anything not fully transparent in the cell, or within one pixel of it: linear filtering
+// inside the cell reaches that far, so a cell is only left out when drawing it would blend
+// nothing at all.
+bool cellHasPixels(const Image& img, int cx, int cy) {
+    const int x0 = std::max(0, cx - 1), x1 = std::min(img.width, cx + kCell + 1);
+    const int y0 = std::max(0, cy - 1), y1 = std::min(img.height, cy + kCell + 1);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* p = img.pixel(x0, y) + 3;
+        for (int x = x0; x < x1; ++x, p += 4)
+            if (*p) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void Texture::findCells(const Image& image) {
+    cells_.clear();
+    if (size_t(image.width) * size_t(image.height) < kLargePixels) return;
+    std::vector<Rect> cells;
+    int total = 0;
+    const float ox = float(trimmed_ ? trim_.x : 0), oy = float(trimmed_ ? trim_.y : 0);
+    for (int y = 0; y < image.height; y += kCell)
+        for (int x = 0; x < image.width; x += kCell, ++total)
+            if (cellHasPixels(image, x, y))
+                cells.emplace_back(ox + float(x), oy + float(y), float(std::min(kCell, image.width - x)),
+                                   float(std::min(kCell, image.height - y)));
+    if (float(total - int(cells.size())) >= kWorthSkipping * float(total)) cells_ = std::move(cells);
 }
 
 Texture* Texture::createFromImage(const Image& image) {

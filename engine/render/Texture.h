@@ -62,6 +62,19 @@ public:
     const Texture* page() const { return page_.get(); }
     // The piece of `rect` (picture pixels, origin top left) that has pixels; false if none has.
     bool part(const Rect& rect, TexturePart& out) const;
+    // Calls f(const TexturePart&) for each piece of `rect` worth drawing: the one part(), or,
+    // for a large picture with wide transparent holes (a pair of earrings, a frame), one piece
+    // per cell of its grid that has pixels, so the holes cost no fill. Only files are cut so.
+    template <class F>
+    void forEachPart(const Rect& rect, F f) const {
+        TexturePart p;
+        if (cells_.empty()) {
+            if (part(rect, p)) f(p);
+            return;
+        }
+        for (const Rect& cell : cells_)
+            if (partOf(rect, cell, p)) f(p);
+    }
 
     // Re-uploads the kept pixels after the GL context was lost and re-created.
     void reload();
@@ -75,6 +88,8 @@ protected:
     Texture();
     ~Texture() override;
     void upload(const Image& image);
+    bool partOf(const Rect& rect, const Rect& piece, TexturePart& out) const;
+    void findCells(const Image& image);
 
     uint32_t glName_ = 0;
     int width_ = 0, height_ = 0;  // of the GL texture
@@ -87,6 +102,9 @@ protected:
     PictureTrim trim_;
     int atX_ = 0, atY_ = 0;
     RefPtr<Texture> page_;
+    // The cells of a large picture's grid that have pixels (picture pixels); empty when the
+    // whole kept rectangle is drawn as one piece.
+    std::vector<Rect> cells_;
 
 private:
     Texture* prevLive_ = nullptr;  // the list of live textures, newest first

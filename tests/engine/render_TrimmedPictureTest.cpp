@@ -96,12 +96,22 @@ protected:
         rt->end();
         return rt->newImage();
     }
-    static int largestDifference(const Image& a, const Image& b) {
-        if (a.width != b.width || a.height != b.height) return 256;
-        int worst = 0;
-        for (size_t i = 0; i < a.rgba.size(); ++i) worst = std::max(worst, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
-        return worst;
+    // Pixels that differ by more than one step in any channel. A pixel whose centre lies on the
+    // picture's own border line is a tie the rasterizer settles by the edge's end points, which
+    // differ between the whole quad and a trimmed piece on that border: such a pixel or two may
+    // flip, nothing else may differ.
+    static int pixelsDiffering(const Image& a, const Image& b) {
+        if (a.width != b.width || a.height != b.height) return a.width * a.height;
+        int n = 0;
+        for (size_t i = 0; i < a.rgba.size(); i += 4)
+            for (size_t c = 0; c < 4; ++c)
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 1) {
+                    ++n;
+                    break;
+                }
+        return n;
     }
+    static constexpr int kBorderTies = 4;
     TextureCache& cache() { return *director()->getTextureCache(); }
 };
 
@@ -125,8 +135,27 @@ TEST_F(TrimmedPictureTest, TrimmedAndPackedPicturesDrawTheSamePixelsAsTheirWhole
         for (const Look& look : kLooks) {
             SCOPED_TRACE(p.name + ", " + look.what);
             const Image expected = drawn(Sprite::createWithTexture(whole), look);
-            EXPECT_LE(largestDifference(drawn(Sprite::create(p.name), look), expected), 1);
+            EXPECT_LE(pixelsDiffering(drawn(Sprite::create(p.name), look), expected), kBorderTies);
         }
+    }
+}
+
+TEST_F(TrimmedPictureTest, ALargePictureWithHolesDrawsOnlyItsCellsAndTheSamePixels) {
+    // The first large single file the cache cuts into cells: drawn in more than one quad.
+    PackPicture holed;
+    for (const PackPicture& p : packPictures()) {
+        if (!p.record.page.empty() || p.record.trim.w * p.record.trim.h < 256 * 256) continue;
+        runScene(Sprite::create(p.name));
+        if (director()->getRenderer()->quadsLastFrame() > 1) {
+            holed = p;
+            break;
+        }
+    }
+    ASSERT_FALSE(holed.name.empty()) << "no large picture with holes in the pack";
+    Texture* whole = Texture::createFromImage(wholePicture(holed));  // one quad, holes and all
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(holed.name + ", " + look.what);
+        EXPECT_LE(pixelsDiffering(drawn(Sprite::create(holed.name), look), drawn(Sprite::createWithTexture(whole), look)), kBorderTies);
     }
 }
 
@@ -181,7 +210,7 @@ TEST_F(TrimmedPictureTest, SwapsBetweenTrimmedAndWholePicturesShowAndSizeTheNewP
         reference->setTexture(w.whole);
         EXPECT_EQ(s->getContentSize(), w.whole->contentSize());
         EXPECT_EQ(s->getTextureRect(), Rect(0, 0, w.whole->contentSize().width, w.whole->contentSize().height));
-        EXPECT_LE(largestDifference(drawn(s, look), drawn(reference, look)), 1);
+        EXPECT_LE(pixelsDiffering(drawn(s, look), drawn(reference, look)), kBorderTies);
     }
 }
 
@@ -221,7 +250,7 @@ TEST_F(TrimmedPictureTest, ARegionShowsItsPageAfterTheContextIsRecreated) {
     const Image before = drawn(Sprite::createWithTexture(region), look);
     Texture::reloadAll();  // every texture gets a new GL name, as after a lost context
     EXPECT_EQ(region->glName(), region->page()->glName());
-    EXPECT_EQ(largestDifference(drawn(Sprite::createWithTexture(region), look), before), 0);
+    EXPECT_EQ(pixelsDiffering(drawn(Sprite::createWithTexture(region), look), before), 0);
 }
 
 // A small folder of its own for the records the pack never writes.
