@@ -1,9 +1,7 @@
 #include "platform/PropertyList.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
-#include <cstring>
+#include <cstdlib>
 
 #include "platform/FileUtils.h"
 
@@ -19,34 +17,6 @@ bool PropertyList::load(const std::string& path, std::string* why) {
     return parse(data, why);
 }
 
-bool PropertyList::parse(const std::string& xml, std::string* why) {
-    values_.clear();
-    pugi::xml_document doc;
-    pugi::xml_parse_result res = doc.load_buffer(xml.data(), xml.size());
-    if (!res) {
-        if (why) *why = std::string("not XML: ") + res.description();
-        return false;
-    }
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) {
-        if (why) *why = "no <plist><dict>";
-        return false;
-    }
-    // A dict is a flat run of <key> elements, each followed by its value element.
-    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
-        pugi::xml_node v = k.next_sibling();
-        if (!v) break;
-        const char* type = v.name();
-        std::string value;
-        if (!std::strcmp(type, "true") || !std::strcmp(type, "false")) value = type;
-        else if (!std::strcmp(type, "real") || !std::strcmp(type, "integer") || !std::strcmp(type, "string"))
-            value = v.text().get();
-        else continue;
-        values_[k.text().get()] = value;
-    }
-    return true;
-}
-
 float PropertyList::number(const std::string& key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
@@ -56,9 +26,17 @@ float PropertyList::number(const std::string& key, float fallback) const {
     const std::string& s = it->second;
     const char* first = s.c_str();
     while (*first == ' ' || *first == '\t' || *first == '\n' || *first == '+') ++first;
+#ifdef __EMSCRIPTEN__
+    // Emscripten's library has no float from_chars; its C locale never changes, so strtof is
+    // as locale-proof there.
+    char* end = nullptr;
+    const float v = std::strtof(first, &end);
+    return end != first ? v : fallback;
+#else
     float v = 0;
     auto [end, err] = std::from_chars(first, s.c_str() + s.size(), v);
     return err == std::errc() ? v : fallback;
+#endif
 }
 
 float PropertyList::number(const std::string& key, const std::string& alias, float fallback) const {

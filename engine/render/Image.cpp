@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <cstring>
 
+#ifndef __EMSCRIPTEN__
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
+#endif
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 
 namespace eng {
 
+// The browser build decodes and encodes through the page (web/ImageCodecsWeb.cpp).
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr unsigned kMaxSide = 16384;  // larger than any GL ES texture we could make
@@ -150,6 +154,7 @@ Image rgbToImage(const std::vector<uint8_t>& rgb, int w, int h) {
 }
 
 }  // namespace
+#endif
 
 Image Image::load(const std::string& path) {
     std::string why;
@@ -169,6 +174,7 @@ Image Image::load(const std::string& path, std::string* why) {
     return decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), why);
 }
 
+#ifndef __EMSCRIPTEN__
 Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
     std::string reason = "neither PNG nor JPEG";
     Image img;
@@ -183,6 +189,7 @@ Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
     if (img.empty() && why) *why = reason;
     return img;
 }
+#endif
 
 void Image::premultiply() {
     if (premultiplied) return;
@@ -206,6 +213,7 @@ void Image::unpremultiply() {
     premultiplied = false;
 }
 
+#ifndef __EMSCRIPTEN__
 bool Image::savePNG(const std::string& path, bool withAlpha) const {
     if (empty()) return false;
     Image straight = *this;
@@ -284,5 +292,7 @@ bool Image::saveJPEG(const std::string& path, int quality) const {
     jpeg_destroy_compress(&cinfo);
     return std::fclose(fp) == 0;
 }
+
+#endif
 
 }  // namespace eng

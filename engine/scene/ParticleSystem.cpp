@@ -1,6 +1,8 @@
 #include "scene/ParticleSystem.h"
 
+#ifndef __EMSCRIPTEN__
 #include <zlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +51,7 @@ std::string base64Decode(const std::string& in) {
 }
 
 // An embedded particle picture is a few kilobytes; a small file must not inflate to gigabytes.
-constexpr size_t kMaxInflated = 8u << 20;
+[[maybe_unused]] constexpr size_t kMaxInflated = 8u << 20;
 
 // gzip or zlib data inflated; anything else is returned as it is (raw PNG bytes). Empty when
 // the data is damaged or inflates past kMaxInflated.
@@ -58,6 +60,11 @@ std::string inflateIfPacked(const std::string& in) {
     const bool gzip = in.size() > 2 && b[0] == 0x1f && b[1] == 0x8b;
     const bool zlib = in.size() > 2 && (b[0] & 0x0f) == 8 && ((unsigned(b[0]) << 8 | b[1]) % 31) == 0;
     if (!gzip && !zlib) return in;
+#ifdef __EMSCRIPTEN__
+    // The browser inflated and decoded the packed picture while the page preloaded the
+    // particle files; the picture decoder knows it by these packed bytes.
+    return in;
+#else
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 32) != Z_OK) return {};  // +32: detect gzip or zlib header
     zs.next_in = const_cast<Bytef*>(b);
@@ -75,6 +82,7 @@ std::string inflateIfPacked(const std::string& in) {
     }
     inflateEnd(&zs);
     return rc == Z_STREAM_END ? out : std::string();
+#endif
 }
 
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }

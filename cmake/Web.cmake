@@ -1,0 +1,58 @@
+# The web host: the game library, the engine on its web backends and hosts/web, compiled with
+# emscripten to WebAssembly (WebGL 1). Emscripten's ports download their sources at build time,
+# so nothing here uses them: pictures, text, sound, settings and property lists go through the
+# browser (the engine/*/web/ backends), everything else is the same code as the native build.
+#
+#   emcmake cmake -S . -B build-web -DBRINDELLE_WEB_ASSETS=build/assets
+#
+# The asset pack is the native build's (art/ needs cairo): it is linked into the output folder
+# beside the page, which preloads it, with assets.json listing every file and its size.
+set(BRINDELLE_WEB_ASSETS "" CACHE PATH "The generated asset pack (the native build's assets folder)")
+# The native build's warnings. Clang adds two that GCC's -Wall leaves out: -Woverloaded-virtual
+# (the scene kit's touch handlers overload the layer's on purpose) and unused constants.
+set(BRINDELLE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-overloaded-virtual
+  -Wno-unused-const-variable)
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
+# The native backends: libpng/libjpeg, FreeType, FFmpeg and SDL2 audio, SQLite, pugixml, EGL.
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX
+  "/(render/Font|render/HeadlessGL|audio/AudioDecoder|audio/DeviceAudioBackend|audio/AudioMixer|platform/SettingsStoreSqlite|platform/PropertyListXml)\\.cpp$")
+add_library(engine STATIC ${ENGINE_SOURCES})
+target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR}/engine)
+target_compile_options(engine PRIVATE ${BRINDELLE_WARNINGS})
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS Classes/*.cpp jni/*.cpp)
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/jni/java/")
+add_library(brindelle STATIC ${GAME_SOURCES})
+target_include_directories(brindelle PUBLIC ${CMAKE_SOURCE_DIR}/Classes ${CMAKE_SOURCE_DIR}/jni)
+target_compile_options(brindelle PRIVATE ${BRINDELLE_WARNINGS})
+target_link_libraries(brindelle PUBLIC engine)
+set(BRINDELLE_TRACKING_ID "UA-00000000-1" CACHE STRING "Analytics tracking id handed to the host")
+target_compile_definitions(brindelle PRIVATE BRINDELLE_TRACKING_ID="${BRINDELLE_TRACKING_ID}")
+
+# The page calls these from JavaScript: input, lifecycle, the native methods and the debug views.
+set(WEB_EXPORTS _main _malloc _free _brindelle_touches_begin _brindelle_touches_move
+  _brindelle_touches_end _brindelle_touches_cancel _brindelle_back_key _brindelle_enter_background
+  _brindelle_enter_foreground _brindelle_surface_resized _brindelle_native_saveShareCallback
+  _brindelle_debug_state_json _brindelle_debug_scene_json _brindelle_debug_check
+  _brindelle_debug_find_picture _brindelle_frame _brindelle_redraw)
+list(JOIN WEB_EXPORTS "," WEB_EXPORT_LIST)
+
+add_executable(brindelle_web hosts/web/main.cpp)
+target_compile_options(brindelle_web PRIVATE ${BRINDELLE_WARNINGS})
+target_link_libraries(brindelle_web PRIVATE brindelle)
+set_target_properties(brindelle_web PROPERTIES OUTPUT_NAME brindelle SUFFIX ".js")
+target_link_options(brindelle_web PRIVATE
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sMODULARIZE=1 -sEXPORT_NAME=Brindelle -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=${WEB_EXPORT_LIST}"
+  "-sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency")
+
+# The page, its scripts and the asset pack beside the module.
+set(WEB_PAGE_FILES ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/web.js
+  ${CMAKE_SOURCE_DIR}/engine/platform/web/preload.js)
+add_custom_command(TARGET brindelle_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_FILES} ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -DASSETS=${BRINDELLE_WEB_ASSETS} -DOUT=${CMAKE_BINARY_DIR}
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebAssets.cmake
+  VERBATIM)

@@ -1,0 +1,113 @@
+// Pictures in the browser build. The browser decodes every picture while the page preloads
+// (engine/platform/web/preload.js): each file's bytes are keyed in a table, so decode() hands
+// the bytes to the page, which draws its decoded picture into a 2D canvas and reads the RGBA
+// back. Encoding goes the other way: the pixels are put into a canvas, which writes the PNG or
+// JPEG file; the picture is added to the table, so the game reads back what it wrote.
+//
+// Does not: decode pictures the page never saw (a file another program put in the browser's
+// file system after the page started): they load as missing, with the reason.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "render/Image.h"
+
+namespace eng {
+
+namespace {
+
+// The decoded picture with these bytes, as straight RGBA in a malloc'd block; null when the
+// page has none.
+EM_JS(uint8_t*, web_decode_picture, (const uint8_t* data, int size, int* width, int* height), {
+    const assets = Module.brindelleAssets;
+    if (!assets) return 0;
+    const picture = assets.pictures.get(assets.key(HEAPU8.subarray(data, data + size)));
+    if (!picture) return 0;
+    const rgba = assets.pixelsOf(picture);
+    const out = _malloc(rgba.length);
+    if (!out) return 0;
+    HEAPU8.set(rgba, out);
+    HEAP32[width >> 2] = picture.width;
+    HEAP32[height >> 2] = picture.height;
+    return out;
+});
+
+// The picture encoded by a canvas ("image/png", or "image/jpeg" at quality 1..100), in a
+// malloc'd block of *size bytes; null when the browser cannot encode it.
+EM_JS(uint8_t*, web_encode_picture,
+      (const uint8_t* rgba, int width, int height, int withAlpha, int jpegQuality, int* size), {
+    const assets = Module.brindelleAssets;
+    const pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4));
+    if (!withAlpha) for (let i = 3; i < pixels.length; i += 4) pixels[i] = 255;
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    if (!context) return 0;
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    const url = jpegQuality > 0 ? canvas.toDataURL('image/jpeg', jpegQuality / 100)
+                                : canvas.toDataURL('image/png');
+    const comma = url.indexOf(',');
+    if (comma < 0 || !url.startsWith(jpegQuality > 0 ? 'data:image/jpeg' : 'data:image/png')) return 0;
+    const text = atob(url.substring(comma + 1));
+    const out = _malloc(text.length);
+    if (!out) return 0;
+    for (let i = 0; i < text.length; ++i) HEAPU8[out + i] = text.charCodeAt(i);
+    if (assets) assets.pictures.set(assets.key(HEAPU8.subarray(out, out + text.length)),
+                                    {width: width, height: height, rgba: pixels});
+    HEAP32[size >> 2] = text.length;
+    return out;
+});
+
+bool looksLikePicture(const uint8_t* d, size_t n) {
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool isPNG = n >= 8 && std::memcmp(d, png, 8) == 0;
+    const bool isJPEG = n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
+    return isPNG || isJPEG;
+}
+
+bool encode(const Image& image, const std::string& path, bool withAlpha, int jpegQuality) {
+    if (image.empty()) return false;
+    Image straight = image;
+    straight.unpremultiply();  // files hold straight alpha
+    int size = 0;
+    uint8_t* bytes = web_encode_picture(straight.rgba.data(), straight.width, straight.height,
+                                        withAlpha ? 1 : 0, jpegQuality, &size);
+    const bool ok = bytes && FileUtils::writeFileAtomic(path, std::string(reinterpret_cast<char*>(bytes), size_t(size)));
+    std::free(bytes);
+    if (!ok) log("Image: cannot write '%s'", path.c_str());
+    return ok;
+}
+
+}  // namespace
+
+Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
+    Image img;
+    if (!data || !looksLikePicture(data, size)) {
+        if (why) *why = "neither PNG nor JPEG";
+        return img;
+    }
+    int w = 0, h = 0;
+    uint8_t* rgba = web_decode_picture(data, int(size), &w, &h);
+    if (!rgba || w <= 0 || h <= 0 || size_t(w) * size_t(h) > kMaxPixels) {
+        std::free(rgba);
+        if (why) *why = "the browser could not decode it";
+        return img;
+    }
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(rgba, rgba + size_t(w) * h * 4);
+    std::free(rgba);
+    return img;
+}
+
+bool Image::savePNG(const std::string& path, bool withAlpha) const { return encode(*this, path, withAlpha, 0); }
+
+bool Image::saveJPEG(const std::string& path, int quality) const {
+    return encode(*this, path, false, quality < 1 ? 1 : quality > 100 ? 100 : quality);
+}
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+// The web host: the game in a browser page, drawing with WebGL 1 into the page's canvas. The
+// page (web.js) owns everything around the game: it preloads the assets, sizes the canvas,
+// turns touches, pointers, Escape, the back gesture and page hide/show into the library's
+// calls, drives the frames from requestAnimationFrame and answers the share. This file is
+// the part that must be C++: the library's configuration, the GL context and the host methods,
+// which it forwards to the page.
+//
+//   main(language, seed)   called by the page once every asset is decoded
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "brindelle.h"
+
+namespace {
+
+// The page answers every host method (web.js: host.call); the library's host-call log keeps
+// them in order for the debug view.
+EM_JS(void, web_host_call, (const char* method, const char* argument), {
+    if (Module.brindelleHost) Module.brindelleHost.call(UTF8ToString(method), UTF8ToString(argument));
+});
+
+void hostMethod(void* method, int argc, const char* const* argv) {
+    web_host_call(static_cast<const char*>(method), argc > 0 ? argv[0] : "");
+}
+
+// The game's log on the browser's console.
+void logLine(void*, const char* line) { std::fprintf(stderr, "%s\n", line); }
+
+bool makeContext() {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    // A window shows the colours as drawn and never its alpha, as on every other host.
+    attrs.alpha = false;
+    attrs.depth = false;
+    attrs.stencil = false;
+    attrs.antialias = false;
+    attrs.majorVersion = 1;
+    attrs.minorVersion = 0;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
+    return gl > 0 && emscripten_webgl_make_context_current(gl) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* language = argc > 1 ? argv[1] : "en";
+    const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 0;
+    if (!makeContext()) {
+        std::fprintf(stderr, "brindelle: this browser has no WebGL\n");
+        return 1;
+    }
+    brindelle_library_load(nullptr);
+    brindelle_set_log_handler(logLine, nullptr);
+    brindelle_set_asset_dir("/assets");
+    brindelle_set_writable_dir("/data");
+    brindelle_set_device_language(language);
+    brindelle_use_audio_device(1);
+    brindelle_set_random_seed(seed);  // 0, as the headless host passes by default
+    for (int i = 0; i < brindelle_host_method_count(); ++i) {
+        const char *role, *method, *signature;
+        brindelle_host_method_at(i, &role, &method, &signature);
+        brindelle_register_host_method(role, method, signature, hostMethod, const_cast<char*>(method));
+    }
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    brindelle_surface_ready(w, h);
+    return 0;
+}
