@@ -14,6 +14,8 @@
 #include <string>
 
 #include "brindelle.h"
+#include "director/Director.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -45,6 +47,18 @@ bool makeContext() {
 }
 
 }  // namespace
+
+// For the page's debug hook (the tests): a setting written and flushed as the game writes one.
+// type: 0 bool, 1 int, 2 float, 3 string, the value as text.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_debug_set_setting(const char* key, int type, const char* value) {
+    eng::SettingsStore* store = eng::Director::getInstance()->getSettings();
+    const std::string k = key ? key : "", v = value ? value : "";
+    if (type == 0) store->setBool(k, v == "true" || v == "1");
+    else if (type == 1) store->setInt(k, int(std::strtol(v.c_str(), nullptr, 10)));
+    else if (type == 2) store->setFloat(k, std::strtof(v.c_str(), nullptr));
+    else store->setString(k, v);
+    store->flush();
+}
 
 int main(int argc, char** argv) {
     const char* language = argc > 1 ? argv[1] : "en";

@@ -223,6 +223,14 @@
       Module._brindelle_redraw();
       return canvas.toDataURL('image/png');
     },
+    setSetting: (key, type, value) =>
+      withString(key, (k) => withString(String(value), (v) => Module._web_debug_set_setting(k, type, v))),
+    // The size of a file in the module's file system, -1 when there is none.
+    fileSize(path) {
+      try { return Module.FS.stat(path).size; } catch (e) { return -1; }
+    },
+    assets: () => ({sounds: Module.brindelleAssets.sounds.size, fonts: Module.brindelleAssets.fonts.size,
+                    failures: Module.brindelleAssets.failures}),
     persist: () => BrindelleAssets.persist(Module),
     host: Module.brindelleHost,
   };
@@ -247,6 +255,7 @@
     running = true;
     layout();
     setInterval(() => BrindelleAssets.persist(Module), 3000);
+    debug.startSeconds = performance.now() / 1000;  // from the page's start to the game's
     debug.ready = true;
     requestAnimationFrame(tick);
   }];

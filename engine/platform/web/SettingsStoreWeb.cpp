@@ -59,8 +59,21 @@ EM_JS(char*, web_storage_set, (const char* name, const char* text), {
     return out;
 });
 
-EM_JS(void, web_storage_remove, (const char* name), {
-    try { window.localStorage.removeItem(UTF8ToString(name)); } catch (e) {}
+// Moves the entry, exactly as it is, to `aside`; "" when moved, else the browser's reason.
+EM_JS(char*, web_storage_move, (const char* name, const char* aside), {
+    let why = "";
+    try {
+        const storage = window.localStorage;
+        storage.setItem(UTF8ToString(aside), storage.getItem(UTF8ToString(name)));
+        storage.removeItem(UTF8ToString(name));
+    } catch (e) {
+        why = String(e && e.message || e) || "refused";
+    }
+    if (!why) return 0;
+    const size = lengthBytesUTF8(why) + 1;
+    const out = _malloc(size);
+    stringToUTF8(why, out, size);
+    return out;
 });
 
 std::optional<std::string> storageGet(const std::string& name, bool& available) {
@@ -73,12 +86,16 @@ std::optional<std::string> storageGet(const std::string& name, bool& available) 
     return s;
 }
 
-bool storageSet(const std::string& name, const std::string& text, std::string& why) {
-    char* reason = web_storage_set(name.c_str(), text.c_str());
+// Takes a reason the page handed back: true when there was none.
+bool done(char* reason, std::string& why) {
     if (!reason) return true;
     why = reason;
     std::free(reason);
     return false;
+}
+
+bool storageSet(const std::string& name, const std::string& text, std::string& why) {
+    return done(web_storage_set(name.c_str(), text.c_str()), why);
 }
 
 std::string escape(const std::string& s) {
@@ -165,11 +182,10 @@ bool SettingsStore::open(const std::string& filePath) {
     if (text && text->substr(0, text->find('\n')) != kHeader) {
         std::string aside = name + ".corrupt", why;
         for (int n = 1; storageGet(aside, available); ++n) aside = name + ".corrupt." + std::to_string(n);
-        if (!storageSet(aside, *text, why)) {
+        if (!done(web_storage_move(name.c_str(), aside.c_str()), why)) {
             log("SettingsStore: cannot move '%s' aside: %s", filePath.c_str(), why.c_str());
             return false;
         }
-        web_storage_remove(name.c_str());
         log("SettingsStore: '%s' is unreadable, kept aside as '%s'; starting empty", filePath.c_str(),
             aside.c_str());
     } else if (text) {

@@ -89,6 +89,7 @@ const BrindelleAssets = (() => {
     let readCanvas = null, textCanvas = null;
     return {
       pictures: new Map(), fonts: new Map(), sounds, audio, key,
+      failures: [],  // the files that could not be fetched or decoded, with the reason
       player: makePlayer(audio, sounds),
       // Straight RGBA of a table entry, top row first.
       pixelsOf(picture) {
@@ -180,6 +181,7 @@ const BrindelleAssets = (() => {
           await decodeFile(assets, path, bytes);
         } catch (e) {
           console.warn('brindelle: cannot preload ' + name + ': ' + e);
+          assets.failures.push(name + ': ' + e);
         }
         done += size;
         onProgress(done, total);

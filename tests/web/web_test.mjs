@@ -1,0 +1,311 @@
+// The web host in a real browser: headless Chromium (the system's, driven by playwright-core)
+// with touch emulation opens the page built into WEB_DIR, and
+//   road      plays tests/web/play.txt with real touch events (and Escape for `back`), checks
+//             the game's state through the page's debug hook at every `expect`, and compares
+//             each `shot` with the headless host's picture of the same script;
+//   reload    settings of every type and a shared picture survive a page reload, and the
+//             browser's back gesture is the back key;
+//   corrupt   a damaged settings entry is kept aside and the game starts on defaults.
+//
+//   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
+// Exits 0 when every case passes; prints one line per case and each check that failed.
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [webDir, headless, outDir, ...only] = process.argv.slice(2);
+if (!webDir || !headless || !outDir) {
+  console.error('usage: node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]');
+  process.exit(2);
+}
+const FRAME = 1 / 60;
+// Per shot: the mean difference per channel (0..255) and the share of pixels off by more than
+// a quarter in some channel. Text is drawn by the browser's canvas, not FreeType, and pictures
+// pass through a 2D canvas: small differences along edges and in labels, not in the scene.
+const MAX_MEAN = 3, MAX_OFF = 0.02;
+
+// ---- a static server for the built page -----------------------------------------------------
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.json': 'application/json', '.png': 'image/png'};
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(root, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
+    fs.readFile(file, (err, data) => {
+      if (err) {
+        res.writeHead(404);
+        res.end();
+        return;
+      }
+      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      res.end(data);
+    });
+  });
+  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+}
+
+// ---- the browser ----------------------------------------------------------------------------
+function chromiumPath() {
+  if (process.env.BRINDELLE_CHROMIUM) return process.env.BRINDELLE_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const p = path.join(dir, name);
+      if (fs.existsSync(p)) return p;
+    }
+  }
+  throw new Error('no chromium on PATH (or set BRINDELLE_CHROMIUM)');
+}
+
+async function openPage(browser, url, log) {
+  // A phone held upright: 384 x 512 CSS pixels at 2x, the canvas 768 x 1024 pixels.
+  const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
+                                            hasTouch: true, isMobile: true, acceptDownloads: true});
+  const page = await context.newPage();
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('page error: ' + e.message));
+  await load(page, url);
+  return {context, page, cdp: await context.newCDPSession(page)};
+}
+
+async function load(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.brindelleDebug && window.brindelleDebug.ready, null, {timeout: 120000});
+  await page.evaluate(() => brindelleDebug.frames(1));  // the headless host's first frame
+}
+
+// ---- the script, played with real input -----------------------------------------------------
+class Player {
+  constructor(page, cdp, fail) {
+    this.page = page;
+    this.cdp = cdp;
+    this.fail = fail;
+    this.fingers = new Map();  // finger -> page point, while down
+    this.shots = [];
+  }
+
+  frames(n) { return this.page.evaluate((k) => brindelleDebug.frames(k), n); }
+
+  async touch(type, finger, x, y) {
+    const p = await this.page.evaluate(([a, b]) => brindelleDebug.toPage(a, b), [x, y]);
+    if (type === 'touchEnd') this.fingers.delete(finger);
+    else this.fingers.set(finger, p);
+    const touchPoints = [...this.fingers].map(([id, q]) => ({x: q.x, y: q.y, id}));
+    if (type === 'touchEnd' && touchPoints.length) {
+      // One finger lifts while others stay: the rest move on, the lifted one ends.
+      await this.cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints});
+    } else {
+      await this.cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+    }
+  }
+
+  async tap(x, y) {
+    await this.touch('touchStart', 0, x, y);
+    await this.frames(1);
+    await this.touch('touchEnd', 0, x, y);
+    await this.frames(1);
+  }
+
+  async find(picture) {
+    return this.page.evaluate((p) => brindelleDebug.findPicture(p), picture);
+  }
+
+  async expect(what, value, line) {
+    let ok;
+    if (what === 'picture' || what === 'nopicture') ok = !!(await this.find(value)) === (what === 'picture');
+    else ok = await this.page.evaluate(([w, v]) => brindelleDebug.check(w, v), [what, value]);
+    if (!ok) this.fail(`line ${line}: expect ${what} ${value}`);
+  }
+
+  async run(lines) {
+    for (const {n, words} of lines) {
+      const [cmd, ...args] = words;
+      const num = args.map(Number);
+      if (cmd === 'wait') await this.frames(Math.round(num[0] / FRAME));
+      else if (cmd === 'tap') await this.tap(num[0], num[1]);
+      else if (cmd === 'tapnode') {
+        const p = await this.find(args[0]);
+        if (!p) {
+          this.fail(`line ${n}: no node on screen shows ${args[0]}`);
+          return;
+        }
+        await this.tap(p.x, p.y);
+      } else if (cmd === 'down' || cmd === 'move' || cmd === 'up') {
+        await this.touch({down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[cmd], num[0], num[1], num[2]);
+        await this.frames(1);
+      } else if (cmd === 'back') {
+        await this.page.keyboard.press('Escape');
+        await this.frames(1);
+      } else if (cmd === 'expect') {
+        await this.expect(args[0], args.slice(1).join(' ').replace(/^"(.*)"$/, '$1'), n);
+      } else if (cmd === 'shot') {
+        this.shots.push({name: args[0], url: await this.page.evaluate(() => brindelleDebug.shot())});
+      } else {
+        this.fail(`line ${n}: ${cmd} is not played in the browser`);
+        return;
+      }
+    }
+  }
+}
+
+function readScript(file) {
+  return fs.readFileSync(file, 'utf8').split('\n').map((text, i) => ({n: i + 1, words: text.trim().split(/\s+/)}))
+    .filter(({words}) => words[0] && !words[0].startsWith('#'));
+}
+
+// Both pictures decoded by the page, compared there: {mean, off} over every pixel's RGB.
+async function compare(page, webUrl, referencePng) {
+  const refUrl = 'data:image/png;base64,' + fs.readFileSync(referencePng).toString('base64');
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (url) => {
+      const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+      const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      c.drawImage(bitmap, 0, 0);
+      return c.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height)
+      return {size: `${x.width}x${x.height} against ${y.width}x${y.height}`};
+    let sum = 0, off = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        const d = Math.abs(x.data[i + c] - y.data[i + c]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 64) ++off;
+    }
+    const n = x.data.length / 4;
+    return {mean: sum / (n * 3), off: off / n};
+  }, [webUrl, refUrl]);
+}
+
+// ---- the cases ------------------------------------------------------------------------------
+const cases = {
+  async road(browser, base, fail, log) {
+    const script = path.join(here, 'play.txt');
+    const refDir = path.join(outDir, 'headless');
+    fs.rmSync(refDir, {recursive: true, force: true});
+    const ref = spawnSync(headless, ['--writable', path.join(outDir, 'headless-data'), '--shots', refDir, script],
+                          {encoding: 'utf8'});
+    if (ref.status !== 0) return fail('the headless host could not play the script: ' + ref.stderr);
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    const started = await page.evaluate(() => brindelleDebug.startSeconds);
+    console.log(`  the game started ${started.toFixed(1)} s after the page opened`);
+    // Every file of the pack fetched and decoded by the browser: each sound and font too.
+    const list = JSON.parse(fs.readFileSync(path.join(webDir, 'assets.json'), 'utf8'));
+    const assets = await page.evaluate(() => brindelleDebug.assets());
+    const of = (re) => list.filter(([name]) => re.test(name)).length;
+    if (assets.failures.length) fail('the page could not preload ' + assets.failures.join(' | '));
+    if (assets.sounds !== of(/\.(mp3|m4a|wav)$/i)) fail(`${assets.sounds} of ${of(/\.(mp3|m4a|wav)$/i)} sounds decoded`);
+    if (assets.fonts !== of(/\.(ttf|otf)$/i)) fail(`${assets.fonts} of ${of(/\.(ttf|otf)$/i)} fonts loaded`);
+    const player = new Player(page, cdp, fail);
+    await player.run(readScript(script));
+    const shotDir = path.join(outDir, 'web');
+    fs.mkdirSync(shotDir, {recursive: true});
+    for (const {name, url} of player.shots) {
+      fs.writeFileSync(path.join(shotDir, name), Buffer.from(url.split(',')[1], 'base64'));
+      const d = await compare(page, url, path.join(refDir, name));
+      const figures = d.size || `mean ${d.mean.toFixed(2)}, ${(100 * d.off).toFixed(2)}% off`;
+      console.log(`  ${name}: ${figures}`);
+      if (d.size || d.mean > MAX_MEAN || d.off > MAX_OFF) fail(`${name} differs from the headless host's: ${figures}`);
+    }
+    // The comparison itself tells two scenes apart.
+    if (player.shots.length > 1) {
+      const d = await compare(page, player.shots[0].url, path.join(refDir, player.shots.at(-1).name));
+      if (!(d.mean > MAX_MEAN)) fail(`the comparison does not tell the first shot from the last: mean ${d.mean}`);
+    }
+    const state = await page.evaluate(() => brindelleDebug.state());
+    if (state.log.some((l) => /cannot|unreadable/.test(l))) fail('the game logged a failure: ' +
+      state.log.filter((l) => /cannot|unreadable/.test(l)).join(' | '));
+    await context.close();
+  },
+
+  async reload(browser, base, fail, log) {
+    const url = base + '?debug&clock=manual';
+    const {context, page, cdp} = await openPage(browser, url, log);
+    const settings = [['web_bool', 0, true], ['web_int', 1, -42], ['web_float', 2, 0.1],
+                      ['web_text', 3, 'tab\there, new\nline, back\\slash, ünïcødé']];
+    for (const [key, type, value] of settings)
+      await page.evaluate(([k, t, v]) => brindelleDebug.setSetting(k, t, v), [key, type, value]);
+    // The shared picture: the main menu's panel, its share button, the file in the writable folder.
+    const player = new Player(page, cdp, fail);
+    const download = page.waitForEvent('download', {timeout: 20000}).catch(() => null);
+    await player.run(readScript(path.join(here, 'share.txt')));
+    const shared = await page.evaluate(() => brindelleDebug.fileSize('/data/Image_Save.png'));
+    if (shared <= 0) fail('the share left no picture in the writable folder');
+    const offered = await download;
+    const sheet = await page.evaluate(() => brindelleDebug.host.lastShare);
+    if (!offered && !sheet) fail('the share was neither offered as a download nor through the share sheet');
+    if (offered && offered.suggestedFilename() !== 'Brindelle.png') fail('the download is ' + offered.suggestedFilename());
+    await page.evaluate(() => brindelleDebug.persist());
+
+    await load(page, url);
+    const state = await page.evaluate(() => brindelleDebug.state());
+    for (const [key, , value] of settings) {
+      const got = state.settings[key];
+      const same = typeof value === 'number' && !Number.isInteger(value) ? Math.abs(got - value) < 1e-7 : got === value;
+      if (!same) fail(`after the reload ${key} is ${JSON.stringify(got)}, not ${JSON.stringify(value)}`);
+    }
+    if (state.settings.SpineIndex !== 1 || state.settings.Ad_Gravity_Bottom !== false)
+      fail('the launch keys are not in the store: ' + JSON.stringify(state.settings));
+    const again = await page.evaluate(() => brindelleDebug.fileSize('/data/Image_Save.png'));
+    if (again !== shared) fail(`after the reload the shared picture has ${again} bytes, not ${shared}`);
+    // The browser's back gesture is the back key: on the splash it logs the game's line.
+    await page.goBack();
+    await page.waitForFunction(() => brindelleDebug.check('logged', 'Back Key Click'), null, {timeout: 5000})
+      .catch(() => fail('the back gesture did not reach the game'));
+    await context.close();
+  },
+
+  async corrupt(browser, base, fail, log) {
+    const url = base + '?debug&clock=manual';
+    const {context, page} = await openPage(browser, url, log);
+    await page.evaluate(() => localStorage.setItem('brindelle:/data/settings.sqlite', 'SQLite format 3\0garbage'));
+    await load(page, url);
+    const line = "SettingsStore: '/data/settings.sqlite' is unreadable, kept aside as " +
+                 "'brindelle:/data/settings.sqlite.corrupt'; starting empty";
+    if (!(await page.evaluate((l) => brindelleDebug.check('logged', l), line))) fail('no log line: ' + line);
+    const aside = await page.evaluate(() => localStorage.getItem('brindelle:/data/settings.sqlite.corrupt'));
+    if (aside !== 'SQLite format 3\0garbage') fail('the damaged entry was not kept aside: ' + JSON.stringify(aside));
+    const state = await page.evaluate(() => brindelleDebug.state());
+    if (state.settings.SpineResetData !== 1000) fail('the game did not start on a fresh store');
+    await context.close();
+  },
+};
+
+// ---- main -------------------------------------------------------------------------------------
+fs.mkdirSync(outDir, {recursive: true});
+const server = await serve(webDir);
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await chromium.launch({
+  executablePath: chromiumPath(),
+  // Without the network's background services: this machine's closed network refuses them.
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
+});
+let failed = 0;
+for (const [name, run] of Object.entries(cases)) {
+  if (only.length && !only.includes(name)) continue;
+  const failures = [], log = [];
+  const t0 = Date.now();
+  try {
+    await run(browser, base, (why) => failures.push(why), log);
+  } catch (e) {
+    failures.push(String(e && e.stack || e));
+  }
+  console.log(`${failures.length ? 'FAIL' : 'ok'}  ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+  for (const f of failures) console.log('  ' + f);
+  if (failures.length) {
+    failed++;
+    fs.writeFileSync(path.join(outDir, name + '-console.txt'), log.join('\n') + '\n');
+    console.log(`  the page's console is in ${path.join(outDir, name + '-console.txt')}`);
+  }
+}
+await browser.close();
+server.close();
+process.exit(failed ? 1 : 0);
