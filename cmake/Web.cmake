@@ -5,8 +5,8 @@
 #
 #   emcmake cmake -S . -B build-web -DBRINDELLE_WEB_ASSETS=build/assets
 #
-# The asset pack is the native build's (art/ needs cairo): it is linked into the output folder
-# beside the page, which preloads it, with assets.json listing every file and its size.
+# The asset pack is the native build's (art/ needs cairo): it is packed into one file beside the
+# page (assets.pack, listed in assets.json), which the page preloads.
 set(BRINDELLE_WEB_ASSETS "" CACHE PATH "The generated asset pack (the native build's assets folder)")
 # The native build's warnings. Clang adds two that GCC's -Wall leaves out: -Woverloaded-virtual
 # (the scene kit's touch handlers overload the layer's on purpose) and unused constants.
@@ -48,11 +48,14 @@ target_link_options(brindelle_web PRIVATE
   "-sEXPORTED_FUNCTIONS=${WEB_EXPORT_LIST}"
   "-sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency")
 
-# The page, its scripts and the asset pack beside the module.
+# The page, its scripts and the asset pack beside the module. Emscripten runs on Python, so the
+# packer does too.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(WEB_PAGE_FILES ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/web.js
   ${CMAKE_SOURCE_DIR}/engine/platform/web/preload.js)
-add_custom_command(TARGET brindelle_web POST_BUILD
+# Run on every build (a second or so): the pictures may change without the module.
+add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_FILES} ${CMAKE_BINARY_DIR}
-  COMMAND ${CMAKE_COMMAND} -DASSETS=${BRINDELLE_WEB_ASSETS} -DOUT=${CMAKE_BINARY_DIR}
-          -P ${CMAKE_SOURCE_DIR}/cmake/WebAssets.cmake
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/web_pack.py ${BRINDELLE_WEB_ASSETS} ${CMAKE_BINARY_DIR}
+  DEPENDS brindelle_web
   VERBATIM)

@@ -241,7 +241,7 @@
   Module.preRun = [() => {
     Module.addRunDependency('brindelle-assets');
     fetch('assets.json').then((r) => r.json()).then((list) => BrindelleAssets.preload(Module, {
-      base: 'assets/', list, assetDir: '/assets', writableDir: '/data',
+      pack: 'assets.pack', list, assetDir: '/assets', writableDir: '/data',
       onProgress: (done, total) => {
         fill.style.width = Math.round(100 * done / total) + '%';
         status.textContent = 'Loading… ' + Math.round(100 * done / total) + '%';

@@ -1,8 +1,10 @@
 // The page's side of the engine's web backends. Before the game starts, the page fetches every
 // file of the asset pack into the module's file system and has the browser decode it into the
 // tables the backends read synchronously while the game runs:
-//   pictures  the file's bytes (their key) -> ImageBitmap, or {width, height, rgba} for a
-//             picture the game wrote itself (web/ImageCodecsWeb.cpp)
+//   pictures  the file's bytes (their key) -> an image element the browser has loaded (it
+//             decodes it when the loader first draws it, and may drop the decoded pixels
+//             again: a thousand pictures decoded at once would not fit a phone), or
+//             {width, height, rgba} for a picture the game wrote itself (web/ImageCodecsWeb.cpp)
 //   fonts     file path -> a FontFace family loaded into the document (web/FontWeb.cpp)
 //   sounds    file path -> AudioBuffer, played by `player` (web/WebAudioBackend.cpp)
 // The writable directory is the browser's IndexedDB file system (IDBFS): read back before the
@@ -110,9 +112,16 @@ const BrindelleAssets = (() => {
   }
 
   async function decodePicture(assets, bytes, packedKey) {
-    const bitmap = await createImageBitmap(new Blob([bytes]),
-                                           {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
-    assets.pictures.set(packedKey || key(bytes), bitmap);
+    const image = new Image();
+    const url = URL.createObjectURL(new Blob([bytes]));
+    await new Promise((loaded, failed) => {
+      image.onload = loaded;
+      image.onerror = () => failed(new Error('not a picture the browser reads'));
+      image.src = url;
+    });
+    image.width = image.naturalWidth;
+    image.height = image.naturalHeight;
+    assets.pictures.set(packedKey || key(bytes), image);
   }
 
   // A particle file's embedded picture (base64 of gzip'd or zlib'd PNG), keyed by the packed
@@ -158,33 +167,45 @@ const BrindelleAssets = (() => {
     }));
   }
 
-  // Fetches and decodes every file of `list` ([[name, size], ...]) from `base` into `assetDir`,
-  // after reading the writable directory back from IndexedDB. A file that cannot be fetched or
-  // decoded is reported on the console and left out: the game logs it as missing and goes on.
-  async function preload(Module, {base, list, assetDir, writableDir, onProgress}) {
+  // Fetches the pack (every file of `list`, [[name, size], ...], one after the other) and
+  // decodes each file into `assetDir`, after reading the writable directory back from
+  // IndexedDB. A file that cannot be decoded is reported on the console and left out: the game
+  // logs it as missing and goes on.
+  async function preload(Module, {pack, list, assetDir, writableDir, onProgress}) {
     const FS = Module.FS, assets = Module.brindelleAssets;
     FS.mkdirTree(assetDir);
     FS.mkdirTree(writableDir);
     FS.mount(FS.filesystems.IDBFS, {}, writableDir);
     await sync(FS, true);
-    const total = list.reduce((sum, [, size]) => sum + size, 0) || 1;
-    let done = 0, next = 0;
+    const total = list.reduce((sum, [, size]) => sum + size, 0);
+    const response = await fetch(pack);
+    if (!response.ok) throw new Error(pack + ': HTTP ' + response.status);
+    const bytes = new Uint8Array(total);
+    const reader = response.body.getReader();
+    for (let at = 0; ;) {
+      const {done, value} = await reader.read();
+      if (done) {
+        if (at !== total) throw new Error(pack + ' has ' + at + ' bytes, not ' + total);
+        break;
+      }
+      if (at + value.length > total) throw new Error(pack + ' is longer than its list');
+      bytes.set(value, at);
+      at += value.length;
+      onProgress(at, total);
+    }
+    let next = 0, offset = 0;
+    const files = list.map(([name, size]) => ({name, data: bytes.subarray(offset, offset += size)}));
     const worker = async () => {
-      while (next < list.length) {
-        const [name, size] = list[next++];
+      while (next < files.length) {
+        const {name, data} = files[next++];
         const path = assetDir + '/' + name;
         try {
-          const response = await fetch(base + encodeURIComponent(name));
-          if (!response.ok) throw new Error('HTTP ' + response.status);
-          const bytes = new Uint8Array(await response.arrayBuffer());
-          FS.writeFile(path, bytes);
-          await decodeFile(assets, path, bytes);
+          FS.writeFile(path, data);
+          await decodeFile(assets, path, data);
         } catch (e) {
           console.warn('brindelle: cannot preload ' + name + ': ' + e);
           assets.failures.push(name + ': ' + e);
         }
-        done += size;
-        onProgress(done, total);
       }
     };
     await Promise.all(Array.from({length: 8}, worker));
