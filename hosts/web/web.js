@@ -232,6 +232,7 @@
     assets: () => ({sounds: Module.brindelleAssets.sounds.size, fonts: Module.brindelleAssets.fonts.size,
                     failures: Module.brindelleAssets.failures}),
     persist: () => BrindelleAssets.persist(Module),
+    audio: () => ({context: Module.brindelleAssets.audio.state, music: Module.brindelleAssets.player.musicPlaying()}),
     host: Module.brindelleHost,
   };
   if (params.has('debug')) window.brindelleDebug = debug;

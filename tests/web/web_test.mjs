@@ -5,7 +5,9 @@
 //             each `shot` with the headless host's picture of the same script;
 //   reload    settings of every type and a shared picture survive a page reload, and the
 //             browser's back gesture is the back key;
-//   corrupt   a damaged settings entry is kept aside and the game starts on defaults.
+//   corrupt   a damaged settings entry is kept aside and the game starts on defaults;
+//   desktop   a wide window gets a 3:4 column in the middle, and the mouse is a finger;
+//   fingers   eleven fingers at once, then the page going to the background and back.
 //
 //   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
 // Exits 0 when every case passes; prints one line per case and each check that failed.
@@ -60,10 +62,11 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (or set BRINDELLE_CHROMIUM)');
 }
 
-async function openPage(browser, url, log) {
-  // A phone held upright: 384 x 512 CSS pixels at 2x, the canvas 768 x 1024 pixels.
-  const context = await browser.newContext({viewport: {width: 384, height: 512}, deviceScaleFactor: 2,
-                                            hasTouch: true, isMobile: true, acceptDownloads: true});
+// A phone held upright: 384 x 512 CSS pixels at 2x, the canvas 768 x 1024 pixels.
+const PHONE = {viewport: {width: 384, height: 512}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
+
+async function openPage(browser, url, log, device = PHONE) {
+  const context = await browser.newContext({...device, acceptDownloads: true});
   const page = await context.newPage();
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
@@ -219,6 +222,8 @@ const cases = {
       const d = await compare(page, player.shots[0].url, path.join(refDir, player.shots.at(-1).name));
       if (!(d.mean > MAX_MEAN)) fail(`the comparison does not tell the first shot from the last: mean ${d.mean}`);
     }
+    const sound = await page.evaluate(() => brindelleDebug.audio());
+    if (sound.context !== 'running' || !sound.music) fail('no music is playing: ' + JSON.stringify(sound));
     const state = await page.evaluate(() => brindelleDebug.state());
     if (state.log.some((l) => /cannot|unreadable/.test(l))) fail('the game logged a failure: ' +
       state.log.filter((l) => /cannot|unreadable/.test(l)).join(' | '));
@@ -277,6 +282,64 @@ const cases = {
     await context.close();
   },
 };
+
+Object.assign(cases, {
+  async desktop(browser, base, fail, log) {
+    const {context, page} = await openPage(browser, base + '?debug&clock=manual', log,
+                                           {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1});
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return {left: r.left, width: r.width, height: r.height, pixels: [canvas.width, canvas.height]};
+    });
+    if (box.width !== 540 || box.height !== 720 || box.left !== 370 || box.pixels[0] !== 540)
+      fail('the column is not 3:4 in the middle: ' + JSON.stringify(box));
+    await page.evaluate(() => brindelleDebug.frames(30));
+    const p = await page.evaluate(() => {
+      const at = brindelleDebug.findPicture('play_portrait.png');
+      return at && brindelleDebug.toPage(at.x, at.y);
+    });
+    if (!p) return fail('no play button on the splash');
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await page.evaluate(() => brindelleDebug.frames(1));
+    await page.mouse.up();
+    await page.evaluate(() => brindelleDebug.frames(30));
+    if (!(await page.evaluate(() => brindelleDebug.check('scene', 'HelloWorld')))) fail('the click did not open the menu');
+    await context.close();
+  },
+
+  async fingers(browser, base, fail, log) {
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    const player = new Player(page, cdp, fail);
+    await player.run(readScript(path.join(here, 'share.txt')).slice(0, 4));  // on to the menu
+    const touchPoints = Array.from({length: 11}, (_, i) => ({x: 20 + 30 * i, y: 200 + 10 * i, id: i}));
+    for (const type of ['touchStart', 'touchMove']) {
+      await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+      await player.frames(2);
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await player.frames(2);
+    // Hidden: the music pauses; shown again: it plays on. Headless Chromium never hides a page
+    // (another tab in front leaves it "visible"), so the page is told as a browser tells it.
+    const visibility = (state) => page.evaluate((v) => {
+      Object.defineProperty(document, 'visibilityState', {get: () => v, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await visibility('hidden');
+    if ((await page.evaluate(() => brindelleDebug.audio())).music) fail('the music plays on in the background');
+    await visibility('visible');
+    await player.frames(2);
+    if (!(await page.evaluate(() => brindelleDebug.audio())).music) fail('the music did not come back');
+    await player.run(readScript(path.join(here, 'play.txt')).filter(({words}) => words.join(' ') === 'tapnode play.png'));
+    await player.frames(30);
+    await player.expect('scene', 'char_selection', 'after the fingers');
+    const state = await page.evaluate(() => brindelleDebug.state());
+    const errors = log.filter((l) => /page error|Aborted|RuntimeError/.test(l));
+    if (errors.length) fail(errors.join(' | '));
+    if (!state.log.length) fail('no game log');
+    await context.close();
+  },
+});
 
 // ---- main -------------------------------------------------------------------------------------
 fs.mkdirSync(outDir, {recursive: true});

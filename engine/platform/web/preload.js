@@ -191,9 +191,9 @@ const BrindelleAssets = (() => {
       if (at + value.length > total) throw new Error(pack + ' is longer than its list');
       bytes.set(value, at);
       at += value.length;
-      onProgress(at, total);
+      onProgress(at, 2 * total);  // the download is the first half of the bar, decoding the rest
     }
-    let next = 0, offset = 0;
+    let next = 0, offset = 0, decoded = 0;
     const files = list.map(([name, size]) => ({name, data: bytes.subarray(offset, offset += size)}));
     const worker = async () => {
       while (next < files.length) {
@@ -206,6 +206,8 @@ const BrindelleAssets = (() => {
           console.warn('brindelle: cannot preload ' + name + ': ' + e);
           assets.failures.push(name + ': ' + e);
         }
+        decoded += data.length;
+        onProgress(total + decoded, 2 * total);
       }
     };
     await Promise.all(Array.from({length: 8}, worker));
