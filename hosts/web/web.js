@@ -81,6 +81,8 @@
     }
     return out;
   }
+  // The browser starts sound only inside a user gesture: touchend and pointerdown count as one,
+  // touchstart does not, so every touch tries.
   function wakeAudio() {
     const audio = Module.brindelleAssets.audio;
     if (audio.state === 'suspended' && !background) audio.resume();
@@ -98,10 +100,8 @@
   for (const [type, phase] of Object.entries(pointerPhases)) {
     canvas.addEventListener(type, (e) => {
       if (e.pointerType === 'touch') return;
-      if (phase === 'begin') {
-        canvas.setPointerCapture(e.pointerId);
-        wakeAudio();
-      }
+      if (phase === 'begin') canvas.setPointerCapture(e.pointerId);
+      if (phase === 'begin' || phase === 'end') wakeAudio();
       send(phase, points([e], phase, (p) => 'p' + p.pointerId));
     });
   }

@@ -6,6 +6,7 @@
 //   reload    settings of every type and a shared picture survive a page reload, and the
 //             browser's back gesture is the back key;
 //   corrupt   a damaged settings entry is kept aside and the game starts on defaults;
+//   label     the salon's text measures as the headless host's FreeType label does;
 //   desktop   a wide window gets a 3:4 column in the middle, and the mouse is a finger;
 //   fingers   eleven fingers at once, then the page going to the background and back.
 //
@@ -88,6 +89,7 @@ class Player {
     this.fail = fail;
     this.fingers = new Map();  // finger -> page point, while down
     this.shots = [];
+    this.dumps = {};
   }
 
   frames(n) { return this.page.evaluate((k) => brindelleDebug.frames(k), n); }
@@ -144,6 +146,8 @@ class Player {
         await this.frames(1);
       } else if (cmd === 'expect') {
         await this.expect(args[0], args.slice(1).join(' ').replace(/^"(.*)"$/, '$1'), n);
+      } else if (cmd === 'dump') {
+        this.dumps[args[0]] = await this.page.evaluate(() => brindelleDebug.scene());
       } else if (cmd === 'shot') {
         this.shots.push({name: args[0], url: await this.page.evaluate(() => brindelleDebug.shot())});
       } else {
@@ -283,7 +287,35 @@ const cases = {
   },
 };
 
+// The first node of a scene graph dump that satisfies `test`.
+function findNode(node, test) {
+  if (test(node)) return node;
+  for (const child of node.children || []) {
+    const found = findNode(child, test);
+    if (found) return found;
+  }
+  return null;
+}
+
 Object.assign(cases, {
+  async label(browser, base, fail, log) {
+    const script = path.join(here, 'salon.txt'), refDir = path.join(outDir, 'headless-salon');
+    const ref = spawnSync(headless, ['--writable', path.join(outDir, 'headless-data'), '--shots', refDir, script],
+                          {encoding: 'utf8'});
+    if (ref.status !== 0) return fail('the headless host could not play the script: ' + ref.stderr);
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    const player = new Player(page, cdp, fail);
+    await player.run(readScript(script));
+    const isLabel = (n) => n.class === 'Label' && n.tag === 5000;
+    const web = player.dumps['salon.json'] && findNode(player.dumps['salon.json'], isLabel);
+    const native = findNode(JSON.parse(fs.readFileSync(path.join(refDir, 'salon.json'), 'utf8')), isLabel);
+    if (!web || !native) return fail('no label in the salon');
+    const [w, h] = web.box.slice(2), [nw, nh] = native.box.slice(2);
+    console.log(`  the label is ${w} x ${h} in the page, ${nw} x ${nh} in the headless host`);
+    if (Math.abs(w - nw) > 0.1 * nw || Math.abs(h - nh) > 0.25 * nh) fail(`the label is ${w} x ${h}, not about ${nw} x ${nh}`);
+    await context.close();
+  },
+
   async desktop(browser, base, fail, log) {
     const {context, page} = await openPage(browser, base + '?debug&clock=manual', log,
                                            {viewport: {width: 1280, height: 720}, deviceScaleFactor: 1});
