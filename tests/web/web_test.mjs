@@ -5,7 +5,8 @@
 //             each `shot` with the headless host's picture of the same script;
 //   reload    settings of every type and a shared picture survive a page reload, and the
 //             browser's back gesture is the back key;
-//   corrupt   a damaged settings entry is kept aside and the game starts on defaults;
+//   corrupt   a damaged settings entry is kept aside and the game starts on defaults; a bad
+//             line in a good entry is logged and the rest is read;
 //   label     the salon's text measures as the headless host's FreeType label does;
 //   desktop   a wide window gets a 3:4 column in the middle, and the mouse is a finger;
 //   fingers   eleven fingers at once, then the page going to the background and back.
@@ -283,6 +284,15 @@ const cases = {
     if (aside !== 'SQLite format 3\0garbage') fail('the damaged entry was not kept aside: ' + JSON.stringify(aside));
     const state = await page.evaluate(() => brindelleDebug.state());
     if (state.settings.SpineResetData !== 1000) fail('the game did not start on a fresh store');
+    // A store of ours with one bad line: the rest is read, the bad line logged.
+    await page.evaluate(() => localStorage.setItem('brindelle:/data/settings.sqlite',
+                                                   'brindelle settings 1\n1\tgood\t7\n1\tbad\tseven\n3\tlast\tok'));
+    await load(page, url);
+    const after = await page.evaluate(() => brindelleDebug.state());
+    if (after.settings.good !== 7 || after.settings.last !== 'ok' || 'bad' in after.settings)
+      fail('a bad line spoiled the store: ' + JSON.stringify(after.settings));
+    if (!(await page.evaluate(() => brindelleDebug.check('logged', "SettingsStore: entry 'bad' has a malformed value; ignored"))))
+      fail('the bad line was not logged');
     await context.close();
   },
 };
