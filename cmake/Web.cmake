@@ -33,7 +33,7 @@ target_compile_definitions(brindelle PRIVATE BRINDELLE_TRACKING_ID="${BRINDELLE_
 # The page calls these from JavaScript: input, lifecycle, the native methods and the debug views.
 set(WEB_EXPORTS _main _malloc _free _brindelle_touches_begin _brindelle_touches_move
   _brindelle_touches_end _brindelle_touches_cancel _brindelle_back_key _brindelle_enter_background
-  _brindelle_enter_foreground _brindelle_surface_resized _brindelle_native_saveShareCallback
+  _brindelle_enter_foreground _brindelle_surface_ready _brindelle_surface_resized _brindelle_native_saveShareCallback
   _brindelle_debug_state_json _brindelle_debug_scene_json _brindelle_debug_check
   _brindelle_debug_find_picture _brindelle_frame _brindelle_redraw)
 list(JOIN WEB_EXPORTS "," WEB_EXPORT_LIST)

@@ -136,6 +136,17 @@
   window.addEventListener('pagehide', () => setBackground(true));
   window.addEventListener('pageshow', () => setBackground(document.visibilityState === 'hidden'));
 
+  // ---- a lost WebGL context (the browser may take it back, as a phone takes a surface) --------
+  let contextLost = false;
+  canvas.addEventListener('webglcontextlost', (e) => {
+    e.preventDefault();  // asks the browser to give it back
+    contextLost = true;
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    contextLost = false;
+    if (running) Module._brindelle_surface_ready(canvas.width, canvas.height);  // textures come back
+  });
+
   // ---- the host methods ------------------------------------------------------------------------
   function shareName(bytes) {
     const jpeg = bytes[0] === 0xff && bytes[1] === 0xd8;
@@ -187,7 +198,7 @@
   let lastTime = null;
   function tick(now) {
     requestAnimationFrame(tick);
-    if (!running || background || manualClock) return;
+    if (!running || background || manualClock || contextLost) return;
     const dt = lastTime === null ? FRAME : (now - lastTime) / 1000;
     lastTime = now;
     Module._brindelle_frame(dt);
@@ -217,7 +228,7 @@
       const r = canvas.getBoundingClientRect();
       return {x: r.left + x * r.width / DESIGN_W, y: r.top + (DESIGN_H - y) * r.height / DESIGN_H};
     },
-    frames(n) { for (let i = 0; i < n; ++i) Module._brindelle_frame(FRAME); },
+    frames(n) { for (let i = 0; i < n && !contextLost; ++i) Module._brindelle_frame(FRAME); },
     // The frame as drawn now, as a PNG data URL (drawn again, so the buffer is there to read).
     shot() {
       Module._brindelle_redraw();

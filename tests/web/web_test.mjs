@@ -9,7 +9,8 @@
 //             line in a good entry is logged and the rest is read;
 //   label     the salon's text measures as the headless host's FreeType label does;
 //   desktop   a wide window gets a 3:4 column in the middle, and the mouse is a finger;
-//   fingers   eleven fingers at once, then the page going to the background and back.
+//   lifecycle eleven fingers at once, the page going to the background and back, and the
+//             WebGL context lost and given back.
 //
 //   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
 // Exits 0 when every case passes; prints one line per case and each check that failed.
@@ -165,8 +166,9 @@ function readScript(file) {
 }
 
 // Both pictures decoded by the page, compared there: {mean, off} over every pixel's RGB.
-async function compare(page, webUrl, referencePng) {
-  const refUrl = 'data:image/png;base64,' + fs.readFileSync(referencePng).toString('base64');
+async function compare(page, webUrl, reference) {
+  const refUrl = reference.startsWith('data:') ? reference
+    : 'data:image/png;base64,' + fs.readFileSync(reference).toString('base64');
   return page.evaluate(async ([a, b]) => {
     const pixels = async (url) => {
       const bitmap = await createImageBitmap(await (await fetch(url)).blob());
@@ -350,7 +352,7 @@ Object.assign(cases, {
     await context.close();
   },
 
-  async fingers(browser, base, fail, log) {
+  async lifecycle(browser, base, fail, log) {
     const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
     const player = new Player(page, cdp, fail);
     await player.run(readScript(path.join(here, 'share.txt')).slice(0, 4));  // on to the menu
@@ -372,6 +374,19 @@ Object.assign(cases, {
     await visibility('visible');
     await player.frames(2);
     if (!(await page.evaluate(() => brindelleDebug.audio())).music) fail('the music did not come back');
+    // The context lost and given back: the menu is drawn again, pictures and all.
+    const before = await page.evaluate(() => brindelleDebug.shot());
+    const lost = await page.evaluate(() => new Promise((done) => {
+      const canvas = document.getElementById('canvas'), ext = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      if (!ext) return done(false);
+      canvas.addEventListener('webglcontextlost', () => setTimeout(() => ext.restoreContext(), 50), {once: true});
+      canvas.addEventListener('webglcontextrestored', () => setTimeout(() => done(true), 0), {once: true});
+      ext.loseContext();
+    }));
+    if (!lost) fail('no WEBGL_lose_context in this browser');
+    await player.frames(2);
+    const d = await compare(page, await page.evaluate(() => brindelleDebug.shot()), before);
+    if (d.mean > MAX_MEAN) fail(`after the context came back the menu looks different: mean ${d.mean.toFixed(2)}`);
     await player.run(readScript(path.join(here, 'play.txt')).filter(({words}) => words.join(' ') === 'tapnode play.png'));
     await player.frames(30);
     await player.expect('scene', 'char_selection', 'after the fingers');
