@@ -1,6 +1,7 @@
 // Background music and sound effects. The engine forwards every call to a backend: the
-// device backend decodes with FFmpeg and plays through SDL2 audio; the recording backend plays
-// nothing and keeps every call in order for tests and the headless host.
+// device backend decodes with FFmpeg and plays through SDL2 audio (in the browser build, Web
+// Audio plays what the browser decoded); the recording backend plays nothing and keeps every
+// call in order for tests and the headless host.
 //
 // Music: one looping track, pause, resume, volume 0..1. Effects: play returns an id (> 0),
 // stop one, stop all. A missing or undecodable file is skipped with a log line.

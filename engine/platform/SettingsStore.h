@@ -3,7 +3,8 @@
 // flush is atomic and a crash at any instant leaves the last flushed state. A file that is not
 // a readable store is moved aside (".corrupt" suffix) with a log line and the store starts empty.
 // A store that can be read but not written (a read-only file or folder) is read, and changes
-// are kept in memory with a log line.
+// are kept in memory with a log line. The browser build keeps the same store in localStorage
+// (web/SettingsStoreWeb.cpp), one entry per file path.
 //
 // A flush never holds the game thread for long: while another process holds the file's lock it
 // waits a few milliseconds, keeps the changes pending and tries again on a later frame

@@ -1,4 +1,5 @@
-// A font file opened with FreeType at one pixel size, and text rendered with it into a picture.
+// A font file opened with FreeType at one pixel size, and text rendered with it into a picture
+// (in the browser build: the font the page loaded, drawn by a 2D canvas, web/FontWeb.cpp).
 //
 // render() lays out UTF-8 text line by line ('\n' breaks a line), each line centred in the
 // widest, with the font's kerning, and returns white glyphs whose alpha is the coverage, so a

@@ -1,5 +1,6 @@
 // Decoded RGBA8 pictures, top row first, and the codecs that read and write them
-// (PNG through libpng, JPEG through libjpeg-turbo).
+// (PNG through libpng, JPEG through libjpeg-turbo; in the browser build through the page,
+// web/ImageCodecsWeb.cpp).
 #pragma once
 #include <cstdint>
 #include <string>
