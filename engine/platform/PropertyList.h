@@ -1,7 +1,8 @@
 // The top-level dictionary of an XML property list (the format particle editors write), read
 // with pugixml (in the browser build with the page's DOMParser). Values keep their text:
-// numbers, strings and booleans are read back by type on demand, with a default for a missing or unreadable entry. Nested dictionaries and arrays are
-// kept as absent: nothing we load uses them.
+// numbers, strings and booleans are read back by type on demand, with a default for a missing
+// or unreadable entry. Nested dictionaries and arrays are kept as absent: nothing we load uses
+// them.
 #pragma once
 #include <map>
 #include <string>
