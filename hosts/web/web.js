@@ -187,9 +187,10 @@
     BrindelleAssets.persist(Module);
   }
   Module.brindelleHost = {
-    calls: [],
+    calls: [],  // the latest host calls, for a look from the console
     call(method, argument) {
       this.calls.push(argument ? method + ' ' + argument : method);
+      if (this.calls.length > 200) this.calls.shift();
       if (method === 'SaveImageAndroidJNI') setTimeout(() => share(argument || 'Image_Save.png'), 0);
     },
   };
