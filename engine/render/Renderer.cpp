@@ -6,6 +6,7 @@
 
 #include "base/Assert.h"
 #include "base/Log.h"
+#include "render/QuadFill.h"
 #include "render/Texture.h"
 
 namespace eng {
@@ -202,6 +203,7 @@ void Renderer::applyTarget(const Target& t) {
 
 void Renderer::beginFrame(int x, int y, int viewportW, int viewportH, Size design, Color4F clearColor) {
     drawCalls_ = quads_ = 0;
+    pixels_ = 0;
     batch_.clear();
     runs_.clear();
     if (!targets_.empty()) {
@@ -218,6 +220,7 @@ void Renderer::endFrame() {
     flush();
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
+    lastPixels_ = pixels_;
 }
 
 void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend) {
@@ -229,6 +232,7 @@ void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc
     ++runs_.back().quads;
     batch_.insert(batch_.end(), v, v + 4);
     ++quads_;
+    pixels_ += quadPixelsInside(v, current_.design, current_.w, current_.h);
 }
 
 void Renderer::flush() {

@@ -65,6 +65,8 @@ public:
 
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     int quadsLastFrame() const { return lastQuads_; }
+    // Pixels the last frame's quads covered, each clipped to its target: the rasteriser's fill.
+    int64_t pixelsFilledLastFrame() const { return lastPixels_; }
 
 private:
     struct Target { uint32_t fbo; int w, h; Size design; int x = 0, y = 0; };
@@ -90,6 +92,7 @@ private:
     BlendFunc boundBlend_{};
     bool boundBlendValid_ = false;
     int drawCalls_ = 0, quads_ = 0, lastDrawCalls_ = 0, lastQuads_ = 0;
+    int64_t pixels_ = 0, lastPixels_ = 0;
 };
 
 }  // namespace eng

@@ -83,6 +83,8 @@ public:
     static size_t liveCount();
     // What the live textures hold in GL, in bytes (RGBA): a region holds none, its page does.
     static size_t liveBytes();
+    // What this texture holds in GL: 0 for a region (its page holds it) and an empty one.
+    size_t glBytes() const { return glName_ ? size_t(width_) * size_t(height_) * 4 : 0; }
 
 protected:
     Texture();

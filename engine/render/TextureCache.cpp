@@ -95,6 +95,13 @@ void TextureCache::removeUnused() {
     dropUnused(pages_);  // after the pictures, which hold their pages
 }
 
+size_t TextureCache::bytes() const {
+    size_t sum = 0;
+    for (const auto* map : {&textures_, &pages_})
+        for (const auto& entry : *map) sum += entry.second->glBytes();
+    return sum;
+}
+
 void TextureCache::removeAll() {
     for (auto& [name, t] : textures_) t->release();
     textures_.clear();

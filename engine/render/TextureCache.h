@@ -36,6 +36,8 @@ public:
     void removeAll();
     size_t size() const { return textures_.size(); }
     size_t pageCount() const { return pages_.size(); }
+    // What the cached textures and pages take on the GPU: 4 bytes a pixel (a region takes none).
+    size_t bytes() const;
 
 private:
     // What a name resolves to: its full path, its manifest record (or null), its page's path.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Assert.h"
 #include "render_GLFixture.h"
@@ -197,6 +198,49 @@ TEST_F(RendererTest, PushTargetDrawsOffscreenAndPopRestoresTheWindow) {
     EXPECT_TRUE(near(at(img, kWinW - 5, 5), kRed));  // top right, drawn after the pops
     EXPECT_TRUE(near(at(img, 5, 5), kBlack));
     EXPECT_TRUE(near(at(img, kWinW - 5, kWinH - 5), kBlack));
+}
+
+// The fill count is each quad's area inside its target in the target's pixels (the window is
+// 96 x 128 pixels for 768 x 1024 points: 64 points a pixel), whatever the batching.
+TEST_F(RendererTest, PixelsFilledAreEachQuadsAreaInsideItsTarget) {
+    Texture* t = Texture::createFromImage(solidImage(2, 2, kRed));
+    Texture* empty = Texture::createEmpty();
+    // A square of half-diagonal 256 points turned by 45 degrees, centred on (cx, cy).
+    auto diamond = [](float cx, float cy) {
+        return Quad{{vert(cx, cy - 256, 0, 1, kRed), vert(cx + 256, cy, 1, 1, kRed), vert(cx - 256, cy, 0, 0, kRed),
+                     vert(cx, cy + 256, 1, 0, kRed)}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Quad> quads;
+        const Texture* texture;
+        int64_t pixels;
+    };
+    const Case cases[] = {
+        {"the whole window", {quad(Rect(0, 0, 768, 1024))}, t, 96 * 128},
+        {"half off the right edge", {quad(Rect(384, 0, 768, 1024))}, t, 48 * 128},
+        {"wholly outside", {quad(Rect(800, -300, 100, 100))}, t, 0},
+        {"two on top of each other", {quad(Rect(0, 0, 384, 512)), quad(Rect(0, 0, 384, 512))}, t, 2 * 48 * 64},
+        {"turned, inside", {diamond(384, 512)}, t, 2048},
+        {"turned, half out on the left", {diamond(0, 512)}, t, 1024},
+        {"turned, a corner out at the bottom left", {diamond(0, 0)}, t, 512},
+        {"an empty picture", {quad(Rect(0, 0, 768, 1024))}, empty, 0},
+    };
+    for (const Case& c : cases) {
+        begin();
+        for (const Quad& q : c.quads) draw(c.texture, q);
+        r().endFrame();
+        EXPECT_EQ(r().pixelsFilledLastFrame(), c.pixels) << c.name;
+    }
+    // Into a render target of 32 x 32 pixels for 64 x 64 points: counted in its own pixels.
+    Fbo target;
+    begin();
+    r().pushTarget(target.fbo, 32, 32, Size(64, 64));
+    draw(nullptr, quad(Rect(0, 0, 32, 64)));
+    r().popTarget();
+    draw(nullptr, quad(Rect(0, 0, 768, 1024)));
+    r().endFrame();
+    EXPECT_EQ(r().pixelsFilledLastFrame(), 16 * 32 + 96 * 128);
 }
 
 TEST_F(RendererTest, UnbalancedPopIsLoggedAndHarmless) {

@@ -68,6 +68,22 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomeoneRetained) {
     EXPECT_NE(cache.addImage("red.png"), held.get());  // a fresh load after removeAll
 }
 
+// 4 bytes a pixel: red.png is 5 x 3, blue.png 4 x 4; a picture that fails to load takes nothing.
+TEST_F(TextureCacheTest, BytesGoUpOnLoadAndDownOnDrop) {
+    TextureCache cache(files_);
+    EXPECT_EQ(cache.bytes(), 0u);
+    RefPtr<Texture> held = cache.addImage("red.png");
+    cache.addImage("blue.png");
+    cache.addImage("nothere.png");
+    cache.addImage("red.png");
+    EXPECT_EQ(cache.bytes(), (5u * 3 + 4 * 4) * 4);
+    AutoreleasePool::current().drain();
+    cache.removeUnused();
+    EXPECT_EQ(cache.bytes(), 5u * 3 * 4);
+    cache.removeAll();
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
 TEST_F(TextureCacheTest, TextureHandedOutThisFrameSurvivesRemoveUnused) {
     TextureCache cache(files_);
     Texture* t = cache.addImage("red.png");  // autoreleased: a sprite may still pick it up
