@@ -21,7 +21,9 @@
 #include "platform/FileUtils.h"
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
+#include "render/Renderer.h"
 #include "render/Texture.h"
+#include "render/TextureCache.h"
 #include "scene/Scene.h"
 
 using namespace eng;
@@ -233,6 +235,13 @@ int brindelle_debug_pictures(int max, float* xy, const char** names) {
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds) {
     if (update_seconds) *update_seconds = director()->lastUpdateSeconds();
     if (render_seconds) *render_seconds = director()->lastRenderSeconds();
+}
+
+void brindelle_debug_render_counts(long* draw_calls, long long* pixels_filled, long long* texture_bytes) {
+    const Renderer* r = director()->getRenderer();
+    if (draw_calls) *draw_calls = r ? r->drawCallsLastFrame() : 0;
+    if (pixels_filled) *pixels_filled = r ? r->pixelsFilledLastFrame() : 0;
+    if (texture_bytes) *texture_bytes = (long long)director()->getTextureCache()->bytes();
 }
 
 void brindelle_shutdown(void) {

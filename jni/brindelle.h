@@ -105,6 +105,9 @@ void brindelle_debug_live_counts(long* objects, long* textures);
 int brindelle_debug_pictures(int max, float* xy, const char** names);
 /* Seconds the last frame spent updating (timers, actions) and drawing. */
 void brindelle_debug_frame_times(double* update_seconds, double* render_seconds);
+/* What the last frame cost the GPU: its draw calls, the pixels its quads filled (the window's
+ * and render textures'), and the bytes of the textures in the texture cache. */
+void brindelle_debug_render_counts(long* draw_calls, long long* pixels_filled, long long* texture_bytes);
 
 void brindelle_shutdown(void);
 

@@ -274,23 +274,34 @@ void ScriptRunner::frames(int n) {
         // Timing waits for the rasterizer, which otherwise works on after the frame returns.
         if (hooks_.present) hooks_.present(opt_.stats);
         if (opt_.stats) {
-            frameTimes_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            stats_.frame.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             double u = 0, r = 0;
             brindelle_debug_frame_times(&u, &r);
-            updateTimes_.push_back(u);
-            renderTimes_.push_back(r);
+            stats_.update.push_back(u);
+            stats_.render.push_back(r);
+            long calls = 0;
+            long long pixels = 0, bytes = 0;
+            brindelle_debug_render_counts(&calls, &pixels, &bytes);
+            stats_.drawCalls.push_back(double(calls));
+            stats_.overdraw.push_back(double(pixels) / (double(opt_.width) * opt_.height));
+            stats_.textureBytes.push_back(double(bytes));
         }
     }
 }
 
 void ScriptRunner::printStats() const {
     if (!opt_.stats) return;
-    printf("frames: %zu\n", updateTimes_.size());
-    printf("update ms: p50 %.3f  p99 %.3f\n", percentile(updateTimes_, 0.5) * 1e3, percentile(updateTimes_, 0.99) * 1e3);
-    printf("render ms: p50 %.3f  p99 %.3f (drawing calls only)\n", percentile(renderTimes_, 0.5) * 1e3,
-           percentile(renderTimes_, 0.99) * 1e3);
-    printf("frame ms:  p50 %.3f  p99 %.3f (update, drawing and the GPU's work)\n", percentile(frameTimes_, 0.5) * 1e3,
-           percentile(frameTimes_, 0.99) * 1e3);
+    auto line = [](const char* what, const std::vector<double>& v, double scale, const char* unit) {
+        printf("%-15s p50 %.3f  p99 %.3f  max %.3f%s\n", what, percentile(v, 0.5) * scale, percentile(v, 0.99) * scale,
+               percentile(v, 1.0) * scale, unit);
+    };
+    printf("frames: %zu\n", stats_.frame.size());
+    line("update ms:", stats_.update, 1e3, "");
+    line("render ms:", stats_.render, 1e3, " (drawing calls only)");
+    line("frame ms:", stats_.frame, 1e3, " (update, drawing and the GPU's work)");
+    line("draw calls:", stats_.drawCalls, 1, "");
+    line("overdraw:", stats_.overdraw, 1, " (pixels filled per window pixel)");
+    line("texture MB:", stats_.textureBytes, 1.0 / (1 << 20), " (the texture cache)");
 }
 
 void ScriptRunner::touch(int phase, int finger, float x, float y) { touches(phase, 1, &finger, &x, &y); }

@@ -22,6 +22,15 @@ struct HeadlessOptions {
     bool confined = false;
 };
 
+// What --stats keeps of every frame, in order.
+struct FrameStats {
+    std::vector<double> frame;           // seconds: update, drawing and the GPU's work
+    std::vector<double> update, render;  // seconds: timers and actions; the drawing calls only
+    std::vector<double> drawCalls;
+    std::vector<double> overdraw;      // pixels filled per window pixel
+    std::vector<double> textureBytes;  // held by the texture cache
+};
+
 // What the runner needs from the host around it.
 struct HeadlessHooks {
     std::function<bool(const std::string&)> saveShot;
@@ -63,6 +72,7 @@ public:
     void touches(int phase, int n, const int* ids, const float* x, const float* y);
     bool loseContext();
     void printStats() const;
+    const FrameStats& stats() const { return stats_; }
 
 private:
     bool tap(const Line& l, std::string& error);
@@ -89,7 +99,6 @@ private:
 
     HeadlessOptions opt_;
     HeadlessHooks hooks_;
-    std::vector<double> frameTimes_;  // the whole frame, with the GPU's work
-    std::vector<double> updateTimes_, renderTimes_;
+    FrameStats stats_;
     bool failedExpectation_ = false;
 };
