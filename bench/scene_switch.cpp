@@ -1,7 +1,9 @@
-// Scene switches: the time of the frame that replaces one screen by another, cold (pictures
-// loaded for the first time) and warm, and what a thousand switches leave behind (live
-// objects, cached textures, resident memory). The game runs through its entry interface on
-// an offscreen GL context, as in the headless host.
+// Scene switches: the time of the frame that replaces one screen by another, for every scene of
+// the scene table in turn: its first visit (its pictures loaded for the first time) and its
+// visits after that, and what the switches leave behind (live objects, cached textures,
+// resident memory). The game runs through its entry interface on an offscreen GL context, as
+// in the headless host. Nothing is logged inside the timed switches: the lines a switch logs
+// are caught and printed after them.
 //
 //   bench_scene_switch [SWITCHES]   (default 1000)
 #include <algorithm>
@@ -9,11 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "base/Ref.h"
+#include "Figures.h"
 #include "OffscreenDirector.h"
+#include "base/Log.h"
+#include "base/Ref.h"
 #include "brindelle.h"
 #include "director/Director.h"
 #include "render/HeadlessGL.h"
@@ -33,13 +38,8 @@ double switchMs(const eng::HeadlessGL& gl, const char* scene) {
     auto t0 = std::chrono::steady_clock::now();
     brindelle_open_scene(scene);  // the factory builds the new screen ...
     brindelle_frame(1.0 / 60);    // ... and this frame swaps it in and draws it
-    gl.present();
+    gl.finish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 }  // namespace
@@ -48,25 +48,42 @@ int main(int argc, char** argv) {
     const int switches = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
     eng::HeadlessGL gl;
     if (!launchGameOffscreen(gl, "/tmp/brindelle-bench-switch")) return 1;
+    std::vector<const char*> scenes;
+    for (int i = 0; const char* s = brindelle_debug_scene_name(i); ++i) scenes.push_back(s);
+    const int kinds = int(scenes.size());
 
-    const char* scenes[] = {"HelloWorld", "char_selection", "girl1_selection", "girl2_selection", "girl3_selection"};
-    const int kinds = int(std::size(scenes));
-    std::vector<double> cold, warm;
-    for (int i = 0; i < kinds; ++i) cold.push_back(switchMs(gl, scenes[i]));
+    // The log's lines go to this list while the switches are timed, not to stderr.
+    std::vector<std::string> logged;
+    eng::logcapture::setSink([&logged](const std::string& line) { logged.push_back(line); });
+    std::map<std::string, double> cold;
+    std::map<std::string, std::vector<double>> again;
+    for (const char* s : scenes) cold[s] = switchMs(gl, s);
     const int64_t objects0 = eng::Ref::liveCount();
     const long rss0 = residentKiB();
-    for (int i = 0; i < switches; ++i) warm.push_back(switchMs(gl, scenes[i % kinds]));
+    std::vector<double> all;
+    for (int i = 0; i < switches; ++i) {
+        const char* s = scenes[size_t(i % kinds)];
+        again[s].push_back(switchMs(gl, s));
+        all.push_back(again[s].back());
+    }
     const int64_t objects1 = eng::Ref::liveCount();
     const long rss1 = residentKiB();
     const size_t textures = eng::Director::getInstance()->getTextureCache()->size();
+    eng::logcapture::setSink(nullptr);
 
-    printf("cold switch (first visit of %d screens): p50 %.2f ms  max %.2f ms\n", kinds, percentile(cold, 0.5),
-           percentile(cold, 1.0));
-    printf("switch after the first visit (%d):     p50 %.2f ms  p99 %.2f ms\n", switches, percentile(warm, 0.5),
-           percentile(warm, 0.99));
-    printf("live objects before/after: %lld / %lld\n", (long long)objects0, (long long)objects1);
-    printf("resident memory before/after: %ld / %ld KiB (%+ld KiB)\n", rss0, rss1, rss1 - rss0);
-    printf("textures cached at the end: %zu\n", textures);
+    std::printf("%d switches through the %d scenes of the table, after a first visit of each; "
+                "%zu log lines held back from them\n", switches, kinds, logged.size());
+    for (const char* s : scenes) {
+        const std::string group = std::string("switch to ") + s;
+        figure(group, "first visit ms", cold[s]);
+        figure(group, "later visits p50 ms", percentile(again[s], 0.5));
+        figure(group, "later visits p99 ms", percentile(again[s], 0.99));
+    }
+    figure("switches", "all later visits p50 ms", percentile(all, 0.5));
+    figure("switches", "all later visits p99 ms", percentile(all, 0.99));
+    figure("switches", "live objects growth", double(objects1 - objects0));
+    figure("switches", "resident memory growth MB", double(rss1 - rss0) / 1024);
+    figure("switches", "textures cached at the end", double(textures));
     brindelle_shutdown();
     return 0;
 }

@@ -203,7 +203,6 @@ void Renderer::applyTarget(const Target& t) {
 
 void Renderer::beginFrame(int x, int y, int viewportW, int viewportH, Size design, Color4F clearColor) {
     drawCalls_ = quads_ = 0;
-    pixels_ = 0;
     batch_.clear();
     runs_.clear();
     if (!targets_.empty()) {
@@ -221,6 +220,7 @@ void Renderer::endFrame() {
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
     lastPixels_ = pixels_;
+    pixels_ = 0;  // from here on the next frame's: a render texture drawn between frames too
 }
 
 void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend) {

@@ -65,7 +65,8 @@ public:
 
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     int quadsLastFrame() const { return lastQuads_; }
-    // Pixels the last frame's quads covered, each clipped to its target: the rasteriser's fill.
+    // Pixels the quads covered from the end of the frame before to the end of the last one (so
+    // with the render textures drawn between frames), each clipped to its target: the fill.
     int64_t pixelsFilledLastFrame() const { return lastPixels_; }
 
 private:

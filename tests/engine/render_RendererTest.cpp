@@ -226,6 +226,8 @@ TEST_F(RendererTest, PixelsFilledAreEachQuadsAreaInsideItsTarget) {
         {"turned, a corner out at the bottom left", {diamond(0, 0)}, t, 512},
         {"an empty picture", {quad(Rect(0, 0, 768, 1024))}, empty, 0},
     };
+    begin();
+    r().endFrame();  // whatever earlier tests drew between frames is counted there
     for (const Case& c : cases) {
         begin();
         for (const Quad& q : c.quads) draw(c.texture, q);

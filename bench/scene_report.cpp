@@ -1,0 +1,133 @@
+// Every scene of the scene table, one after the other in the game launched offscreen:
+//   - build cold: the scene made and its first frame drawn with none of its pictures cached
+//     (each decoded from its file), and warm: the same with every picture in the texture cache;
+//   - while its busiest tool works (its drive: its section of bench/drives.txt, a headless-host
+//     script that starts on the open scene; the default section for a scene without one): the
+//     frame time with the GPU's work (p50, p99), draw calls per frame, overdraw (pixels filled
+//     per window pixel) and the texture cache's memory.
+// A scene added to the table is measured with the default drive until it gets its own.
+//
+//   bench_scene_report [CLASS...]   (default every scene)
+//   BRINDELLE_BENCH_SHOTS=DIR keeps the drives' shots there, to see what they do.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Figures.h"
+#include "OffscreenDirector.h"
+#include "ScriptRunner.h"
+#include "brindelle.h"
+#include "director/Director.h"
+#include "render/HeadlessGL.h"
+#include "render/TextureCache.h"
+#include "scene/Scene.h"
+
+namespace {
+
+constexpr int kWarmBuilds = 5;
+constexpr const char* kDrives = BRINDELLE_BENCH_DIR "/drives.txt";
+constexpr double kMB = 1 << 20;
+
+// The running scene replaced by an empty one, and every picture nobody holds dropped.
+void dropEveryPicture() {
+    eng::Director* d = eng::Director::getInstance();
+    d->replaceScene(eng::Scene::create());
+    brindelle_frame(1.0 / 60);
+    d->getTextureCache()->removeUnused();
+}
+
+double buildMs(const eng::HeadlessGL& gl, const char* scene) {
+    const auto t0 = std::chrono::steady_clock::now();
+    brindelle_open_scene(scene);  // the factory builds it ...
+    brindelle_frame(1.0 / 60);    // ... and the next frame swaps it in and draws it
+    gl.finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The scene's section of bench/drives.txt, or the default one; the other lines are left blank,
+// so that the line a drive stops on is numbered as in the file.
+std::string driveFor(const std::string& scene) {
+    std::ifstream file(kDrives);
+    std::string line, own, fallback;
+    bool inOwn = false, inDefault = false, found = false;
+    while (std::getline(file, line)) {
+        if (!line.empty() && line[0] == '[') {
+            std::istringstream names(line.substr(1, line.find(']') - 1));
+            inOwn = inDefault = false;
+            for (std::string name; names >> name;) {
+                inOwn = inOwn || name == scene;
+                inDefault = inDefault || name == "default";
+            }
+            found = found || inOwn;
+            line.clear();
+        }
+        own += (inOwn ? line : "") + "\n";
+        fallback += (inDefault ? line : "") + "\n";
+    }
+    return found ? own : fallback;
+}
+
+// Plays the scene's drive with frame stats on; false (and a note) if it stopped early.
+bool drive(eng::HeadlessGL& gl, const std::string& scene, const std::string& shots, FrameStats& stats) {
+    HeadlessOptions opt;
+    opt.stats = true;
+    opt.shotDir = shots + "/" + scene;
+    HeadlessHooks hooks;
+    hooks.present = [&gl](bool wait) { wait ? gl.finish() : gl.present(); };
+    hooks.saveShot = [&gl](const std::string& path) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        eng::Image shot = gl.readPixels();
+        shot.premultiplied = false;
+        return shot.savePNG(path, false);
+    };
+    ScriptRunner runner(opt, hooks);
+    std::istringstream script(driveFor(scene));
+    const int code = runner.run(script);
+    stats = runner.stats();
+    if (code != 0)
+        std::printf("%s: its drive in %s stopped early (exit %d; the line is on stderr)\n", scene.c_str(), kDrives, code);
+    return code == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::set<std::string> only(argv + 1, argv + argc);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("brindelle-bench-scenes-" + std::to_string(getpid()));
+    const char* keep = std::getenv("BRINDELLE_BENCH_SHOTS");
+    const std::string shots = keep && *keep ? keep : (dir / "shots").string();
+    eng::HeadlessGL gl;
+    if (!launchGameOffscreen(gl, dir.c_str())) return 1;
+    int status = 0;
+    for (int i = 0; const char* scene = brindelle_debug_scene_name(i); ++i) {
+        if (!only.empty() && !only.count(scene)) continue;
+        dropEveryPicture();
+        const double cold = buildMs(gl, scene);
+        std::vector<double> warm;
+        for (int w = 0; w < kWarmBuilds; ++w) warm.push_back(buildMs(gl, scene));
+        FrameStats stats;
+        if (!drive(gl, scene, shots, stats)) status = 1;
+        figure(scene, "build cold ms", cold);
+        figure(scene, "build warm ms", percentile(warm, 0.5));
+        figure(scene, "frame p50 ms", percentile(stats.frame, 0.5) * 1e3);
+        figure(scene, "frame p99 ms", percentile(stats.frame, 0.99) * 1e3);
+        figure(scene, "draw calls p50", percentile(stats.drawCalls, 0.5));
+        figure(scene, "draw calls max", percentile(stats.drawCalls, 1.0));
+        figure(scene, "overdraw p50", percentile(stats.overdraw, 0.5));
+        figure(scene, "overdraw max", percentile(stats.overdraw, 1.0));
+        figure(scene, "texture MB max", percentile(stats.textureBytes, 1.0) / kMB);
+        std::fflush(stdout);
+    }
+    brindelle_shutdown();
+    std::filesystem::remove_all(dir);
+    return status;
+}
