@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Figures.h"
 #include "audio/AudioDecoder.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     }
     const double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("decode %s: %.1f s of audio in %d passes\n", path.c_str(), decoded, passes);
-    std::printf("  wall time      %8.1f ms (%.1f ms per minute of audio)\n", sec * 1e3, sec * 1e3 * 60.0 / decoded);
-    std::printf("  realtime ratio %8.1fx (audio seconds per decode second)\n", decoded / sec);
+    figure("audio decode", "ms per minute of audio", sec * 1e3 * 60.0 / decoded);
+    figure("audio decode", "realtime ratio", decoded / sec);
     return 0;
 }

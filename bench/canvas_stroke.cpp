@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "OffscreenDirector.h"
 #include "brindelle.h"
 #include "render/HeadlessGL.h"
@@ -61,20 +63,20 @@ int main(int argc, char** argv) {
 
     // A frame with nothing painted, to set the moves against.
     const double frame = medianMs(rounds, [&] { brindelle_frame(1.0 / 60); gl.present(); });
-    printf("a frame of the canvas:                 %.3f ms\n", frame);
+    figure("canvas", "a frame ms", frame);
+    // A move: its landing stamp, the move (a stamp a point) and the lift.
     for (float length : {10.0f, 100.0f, 600.0f})
-        printf("a move of %3.0f points (%3.0f stamps):    %.3f ms (landing stamp, move, lift)\n", length,
-               length + 1, moveMs(rounds, length));
+        figure("canvas", "a move of " + std::to_string(int(length)) + " points ms", moveMs(rounds, length));
     // The rainbow swatch, second item of the colour strip.
     touch(0, 94, 190);
     touch(2, 94, 190);
     brindelle_frame(1.0 / 60);
-    printf("a rainbow move of 600 points:          %.3f ms\n", moveMs(rounds, 600));
+    figure("canvas", "a rainbow move of 600 points ms", moveMs(rounds, 600));
     const double share = medianMs(std::max(3, rounds / 5), [] {
         touch(0, 700, 900);
         touch(2, 700, 900);
     });
-    printf("a share (draw without controls, PNG):  %.3f ms\n", share);
+    figure("canvas", "a share ms", share);  // drawn without the controls, saved as PNG
     fflush(stdout);
     brindelle_shutdown();
     return 0;

@@ -6,7 +6,7 @@
 //
 // By default the three largest systems the game runs: the completion burst (300, restarted
 // whenever it ends), the hair salon's shower (220) and the bath shower (160). Prints the frame
-// time's p50, p99 and maximum, and the share of a 60 Hz frame that p99 takes.
+// time's p50, p99 and maximum.
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "OffscreenDirector.h"
 #include "director/Director.h"
 #include "director/GLView.h"
@@ -44,11 +45,6 @@ Image gradient(int w, int h) {
             p[3] = 255;
         }
     return img;
-}
-
-double percentile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5))];
 }
 
 }  // namespace
@@ -111,9 +107,9 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < systems.size(); ++i)
         std::printf("  %-32s max %d, %.0f a second\n", files[i].c_str(), systems[i]->getTotalParticles(),
                     systems[i]->getEmissionRate());
-    const double p50 = percentile(ms, 0.5), p99 = percentile(ms, 0.99), mx = percentile(ms, 1.0);
-    std::printf("frame ms: p50 %.3f  p99 %.3f  max %.3f  (p99 is %.1f%% of a 16.7 ms frame)\n", p50, p99, mx,
-                p99 / (1000.0 / 60) * 100);
+    figure("particles", "frame p50 ms", percentile(ms, 0.5));
+    figure("particles", "frame p99 ms", percentile(ms, 0.99));
+    figure("particles", "frame max ms", percentile(ms, 1.0));
     if (!shot.empty()) {
         gl.readPixels().savePNG(shot);
         std::printf("last frame saved as %s\n", shot.c_str());

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
 #include "OffscreenDirector.h"
 #include "director/Director.h"
 #include "director/GLView.h"
@@ -96,14 +97,15 @@ int main(int argc, char** argv) {
 
     std::printf("render_texture_save: 768 x 1024 of %s, median of %d rounds\n", background, rounds);
     const double read = medianMs(rounds, [&] { (void)rt->newImage(); });
-    std::printf("  read back upright        %8.2f ms\n", read);
+    figure("render texture save", "read back upright ms", read);
     struct Case { const char* name; const char* file; RenderTexture::Format format; bool alpha; };
     for (Case c : {Case{"PNG with alpha", "save_alpha.png", RenderTexture::Format::PNG, true},
                    Case{"PNG without alpha", "save_opaque.png", RenderTexture::Format::PNG, false},
                    Case{"JPEG", "save.jpg", RenderTexture::Format::JPEG, false}}) {
         const double ms = medianMs(rounds, [&] { rt->saveToFile(c.file, c.format, c.alpha); });
         const std::string path = std::string(dir) + "/" + c.file;
-        std::printf("  save as %-18s %8.2f ms  (%ld KB)\n", c.name, ms, fileSize(path) / 1024);
+        figure("render texture save", std::string("save as ") + c.name + " ms", ms);
+        figure("render texture save", std::string("save as ") + c.name + " KB", double(fileSize(path) / 1024));
         unlink(path.c_str());
     }
     rt->release();

@@ -9,16 +9,16 @@ FILENAME != "-" {
 }
 NF == 3 && $3 ~ /^-?[0-9.e+-]+$/ {
     key = $1 FS $2
-    if (!headed++) printf "%-28s %12s %12s %9s\n", "", "new", "baseline", "change"
+    if (!headed++) printf "%-36s %10s %10s %9s\n", "", "new", "baseline", "change"
     if ($1 != group) { printf "%s\n", $1; group = $1 }
     if (key in base) {
         b = base[key]
         if (b == $3) change = "same"
         else if (b == 0) change = "was 0"
         else change = sprintf("%+.1f%%", ($3 - b) * 100 / b)
-        printf "  %-26s %12s %12s %9s\n", $2, fmt($3), fmt(b), change
+        printf "  %-34s %10s %10s %9s\n", $2, fmt($3), fmt(b), change
     } else {
-        printf "  %-26s %12s %12s %9s\n", $2, fmt($3), "-", "new"
+        printf "  %-34s %10s %10s %9s\n", $2, fmt($3), "-", "new"
     }
     fresh[key] = $3
     if (!(key in base)) order[++n] = key

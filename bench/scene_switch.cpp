@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
     const size_t textures = eng::Director::getInstance()->getTextureCache()->size();
     eng::logcapture::setSink(nullptr);
 
+    for (const std::string& line : logged) std::fprintf(stderr, "%s\n", line.c_str());
     std::printf("%d switches through the %d scenes of the table, after a first visit of each; "
-                "%zu log lines held back from them\n", switches, kinds, logged.size());
+                "the %zu lines they logged are on stderr\n", switches, kinds, logged.size());
     for (const char* s : scenes) {
         const std::string group = std::string("switch to ") + s;
         figure(group, "first visit ms", cold[s]);

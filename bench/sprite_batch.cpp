@@ -1,11 +1,14 @@
-// Sprite batching: a field of moving, tinted sprites drawn offscreen by our renderer and, in the
-// same run, by SDL2's own SDL_Renderer (GLES2 backend, batching on) on the same Mesa driver.
-// Each frame ends by reading one pixel back, so the GPU's work is in the time too.
+// Sprite batching: a field of moving, tinted sprites drawn offscreen by the engine (a scene of
+// sprite nodes moved every frame, drawn by the director) and, in the same run, by SDL2's own
+// SDL_Renderer (GLES2 backend, batching on) on the same Mesa driver. Each frame ends by reading
+// one pixel back, so the GPU's work is in the time too.
 //
-//   bench_sprite_batch [SPRITES] [FRAMES] [SIDE] [ours|sdl]   (defaults 2000, 200, 48 px)
+//   bench_sprite_batch [SPRITES SIDE [FRAMES [ours|sdl]]]
 //
-// Prints ms/frame for both renderers and their ratio, for sprites drawn in runs of one picture
-// (how a scene's layers come out) and with the pictures interleaved (every sprite a new batch).
+// Without arguments a sweep of sprite counts and sizes: at 48 px the software rasteriser's fill
+// hides what submitting a sprite costs, at 8-16 px it does not. Each size is timed with the
+// sprites drawn in runs of one picture (how a scene's layers come out) and with the pictures
+// interleaved (every sprite a new batch); the figure is SDL's time over ours.
 #include <SDL2/SDL.h>
 #include <GLES2/gl2.h>
 
@@ -18,15 +21,27 @@
 #include <string>
 #include <vector>
 
+#include "Figures.h"
+#include "OffscreenDirector.h"
 #include "base/Ref.h"
+#include "director/Director.h"
 #include "render/HeadlessGL.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 namespace {
 
-constexpr int kWinW = 768, kWinH = 1024, kTextures = 4, kSide = 64, kWarmup = 30, kRounds = 3;
+constexpr int kWinW = 768, kWinH = 1024, kTextures = 4, kSide = 64, kWarmup = 10, kRounds = 3, kFrames = 40;
+
+// The sweep: sprite count and average side in pixels.
+struct FieldSize {
+    int sprites;
+    float side;
+};
+constexpr FieldSize kSweep[] = {{2000, 48}, {2000, 16}, {8000, 8}};
 
 struct Sprite {
     float x, y, vx, vy, size;
@@ -89,43 +104,36 @@ struct Result {
 Result runOurs(std::vector<Sprite> field, int frames) {
     Result res;
     eng::HeadlessGL gl;
-    if (!gl.create(kWinW, kWinH)) {
-        std::printf("ours: no GL context (%s)\n", gl.error().c_str());
-        return res;
+    eng::Director* d = startOffscreenDirector(gl);
+    if (!d) return res;
+    std::vector<eng::RefPtr<eng::Texture>> textures;
+    for (int i = 0; i < kTextures; ++i) textures.emplace_back(eng::Texture::createFromImage(makePicture(i)));
+    eng::Scene* scene = eng::Scene::create();
+    std::vector<eng::Sprite*> nodes;
+    for (const Sprite& s : field) {
+        eng::Sprite* node = eng::Sprite::createWithTexture(textures[size_t(s.texture)].get());
+        node->setScale(s.size / kSide);
+        node->setColor({s.r, s.g, s.b});
+        node->setOpacity(s.a);
+        scene->addChild(node);
+        nodes.push_back(node);
     }
-    std::vector<eng::Texture*> textures;
-    {
-        eng::Renderer renderer;
-        if (!renderer.init()) return res;
-        for (int i = 0; i < kTextures; ++i) {
-            textures.push_back(eng::Texture::createFromImage(makePicture(i)));
-            textures.back()->retain();
+    d->runWithScene(scene);
+    Clock::time_point start{};
+    for (int f = 0; f < kWarmup + frames; ++f) {
+        if (f == kWarmup) start = Clock::now();
+        for (size_t i = 0; i < field.size(); ++i) {
+            step(field[i]);
+            nodes[i]->setPosition(field[i].x, field[i].y);
         }
-        eng::AutoreleasePool::current().drain();
-        const eng::Size design(kWinW, kWinH);
-        Clock::time_point start{};
-        for (int f = 0; f < kWarmup + frames; ++f) {
-            if (f == kWarmup) start = Clock::now();
-            renderer.beginFrame(kWinW, kWinH, design, {0.1f, 0.1f, 0.15f, 1});
-            for (Sprite& s : field) {
-                step(s);
-                const float h = s.size / 2, a = s.a / 255.0f;
-                // Opacity premultiplied into the tint, as the textures are.
-                const uint8_t r = uint8_t(s.r * a), g = uint8_t(s.g * a), b = uint8_t(s.b * a);
-                const eng::QuadVertex v[4] = {{s.x - h, s.y - h, 0, 1, r, g, b, s.a},
-                                              {s.x + h, s.y - h, 1, 1, r, g, b, s.a},
-                                              {s.x - h, s.y + h, 0, 0, r, g, b, s.a},
-                                              {s.x + h, s.y + h, 1, 0, r, g, b, s.a}};
-                renderer.drawQuad(textures[size_t(s.texture)], v, eng::blend::PREMULTIPLIED);
-            }
-            renderer.endFrame();
-            uint8_t px[4];
-            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        }
-        res.ms = msPerFrame(start, frames);
-        res.drawCalls = renderer.drawCallsLastFrame();
-        for (eng::Texture* t : textures) t->release();  // before the renderer and context go
+        d->mainLoop(1.0f / 60);
+        uint8_t px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     }
+    res.ms = msPerFrame(start, frames);
+    res.drawCalls = d->getRenderer()->drawCallsLastFrame();
+    textures.clear();
+    eng::Director::destroyInstance();  // before the context goes
     res.ok = true;
     return res;
 }
@@ -196,34 +204,40 @@ Result runSdl(std::vector<Sprite> field, int frames) {
     return res;
 }
 
+// Best of a few rounds for each side, taken in turns: the machine is shared. One after the
+// other, as each renderer owns the only current context while it runs.
+bool compare(int n, float side, bool grouped, int frames, const std::string& only) {
+    const std::vector<Sprite> field = makeField(n, grouped, side);
+    Result ours{1e9, 0, true}, sdl{1e9, 0, true};
+    for (int round = 0; round < kRounds && ours.ok && sdl.ok; ++round) {
+        const Result o = only != "sdl" ? runOurs(field, frames) : Result{1, 0, true};
+        const Result s = only != "ours" ? runSdl(field, frames) : Result{1, 0, true};
+        ours = {std::min(ours.ms, o.ms), o.drawCalls, o.ok};
+        sdl = {std::min(sdl.ms, s.ms), s.drawCalls, s.ok};
+    }
+    if (!ours.ok || !sdl.ok) return false;
+    char group[96];
+    std::snprintf(group, sizeof group, "sprites %s, %d of %.0f px", grouped ? "grouped" : "interleaved", n, side);
+    figure(group, "ours ms/frame", ours.ms);
+    figure(group, "SDL_Renderer ms/frame", sdl.ms);
+    figure(group, "SDL/ours", sdl.ms / ours.ms);
+    figure(group, "our draw calls", ours.drawCalls);
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
-    const float side = argc > 3 ? float(std::max(1, std::atoi(argv[3]))) : 48;
+    std::vector<FieldSize> sweep(std::begin(kSweep), std::end(kSweep));
+    if (argc > 2) sweep = {{std::max(1, std::atoi(argv[1])), float(std::max(1, std::atoi(argv[2])))}};
+    const int frames = argc > 3 ? std::max(1, std::atoi(argv[3])) : kFrames;
     const std::string only = argc > 4 ? argv[4] : "";  // "ours" or "sdl", for profiling one side
-    std::printf("%d sprites (%.0f px on average) from %d %dx%d pictures, %dx%d offscreen, "
-                "best of %d rounds of %d frames\n",
-                n, side, kTextures, kSide, kSide, kWinW, kWinH, kRounds, frames);
+    std::printf("from %d %dx%d pictures, %dx%d offscreen, best of %d rounds of %d frames\n", kTextures, kSide, kSide,
+                kWinW, kWinH, kRounds, frames);
     int status = 0;
-    for (bool grouped : {true, false}) {
-        const std::vector<Sprite> field = makeField(n, grouped, side);
-        // One after the other: each renderer owns the only current context while it runs.
-        // The machine is shared, so the two take turns for a few rounds and each keeps its best.
-        Result ours{1e9, 0, true}, sdl{1e9, 0, true};
-        for (int round = 0; round < kRounds && ours.ok && sdl.ok; ++round) {
-            const Result o = only != "sdl" ? runOurs(field, frames) : Result{1, 0, true};
-            const Result s = only != "ours" ? runSdl(field, frames) : Result{1, 0, true};
-            ours = {std::min(ours.ms, o.ms), o.drawCalls, o.ok};
-            sdl = {std::min(sdl.ms, s.ms), s.drawCalls, s.ok};
-        }
-        if (!ours.ok || !sdl.ok) {
-            status = 1;
-            continue;
-        }
-        std::printf("%-12s ours %7.3f ms/frame (%d draw calls)   SDL_Renderer %7.3f ms/frame   SDL/ours %.2fx\n",
-                    grouped ? "grouped:" : "interleaved:", ours.ms, ours.drawCalls, sdl.ms, sdl.ms / ours.ms);
-    }
+    for (const FieldSize& f : sweep)
+        for (bool grouped : {true, false})
+            if (!compare(f.sprites, f.side, grouped, frames, only)) status = 1;
     return status;
 }
