@@ -105,6 +105,10 @@ int main(int argc, char** argv) {
                                       ("brindelle-bench-scenes-" + std::to_string(getpid()));
     const char* keep = std::getenv("BRINDELLE_BENCH_SHOTS");
     const std::string shots = keep && *keep ? keep : (dir / "shots").string();
+    if (!std::ifstream(kDrives)) {
+        std::fprintf(stderr, "cannot read %s\n", kDrives);
+        return 1;
+    }
     eng::HeadlessGL gl;
     if (!launchGameOffscreen(gl, dir.c_str())) return 1;
     int status = 0;
