@@ -14,45 +14,68 @@
 #include "weddingmakeup.h"
 #include "base/Log.h"
 #include "director/Director.h"
+#include "render/TexturePrefetcher.h"
 #include "scene/Scene.h"
 
 namespace scenetable {
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table = {
-        {"SplashActivity", &SplashActivity::scene},
-        {"HelloWorld", &HelloWorld::scene},
-        {"char_selection", &char_selection::scene},
-        {"girl1_selection", &girl1_selection::scene},
-        {"girl2_selection", &girl2_selection::scene},
-        {"girl3_selection", &girl3_selection::scene},
-        {"BathView", &BathView::scene},
-        {"facial_spa", &facial_spa::scene},
-        {"new_hair_sallon", &new_hair_sallon::scene},
-        {"weddingmakeup", &weddingmakeup::scene},
-        {"dressup_girl1", &dressup_girl1::scene},
-        {"Design", &Design::scene},
+        {"SplashActivity", &SplashActivity::scene, {"shell"}, "HelloWorld"},
+        {"HelloWorld", &HelloWorld::scene, {"shell"}, "char_selection"},
+        {"char_selection", &char_selection::scene, {"selection"}, "girl1_selection"},
+        {"girl1_selection", &girl1_selection::scene, {"selection", "cards"}, "BathView"},
+        {"girl2_selection", &girl2_selection::scene, {"selection", "cards"}, "BathView"},
+        {"girl3_selection", &girl3_selection::scene, {"selection", "cards"}, "BathView"},
+        {"BathView", &BathView::scene, {"bath"}, "facial_spa"},
+        {"facial_spa", &facial_spa::scene, {"spa"}, "new_hair_sallon"},
+        {"new_hair_sallon", &new_hair_sallon::scene, {"salon"}, "weddingmakeup"},
+        {"weddingmakeup", &weddingmakeup::scene, {"makeup"}, "dressup_girl1"},
+        {"dressup_girl1", &dressup_girl1::scene, {"dressup"}, "Design"},
+        {"Design", &Design::scene, {"canvas"}, ""},
     };
     return table;
 }
 
-eng::Scene* make(const std::string& className) {
-    for (const Entry& e : entries()) {
-        if (className != e.className) continue;
-        if (!e.factory) {
-            eng::log("Scene %s is not in the game yet", e.className);
-            return nullptr;
-        }
-        return e.factory();
-    }
-    eng::log("Scene %s is unknown", className.c_str());
+namespace {
+
+const Entry* find(const std::string& className) {
+    for (const Entry& e : entries())
+        if (className == e.className) return &e;
     return nullptr;
 }
 
+// The opening scene keeps the pictures decoded for it; the next one's are decoded meanwhile.
+void prefetchAfter(const Entry& opening) {
+    eng::Director* d = eng::Director::getInstance();
+    if (!d->getRenderer()) return;  // nothing could be uploaded
+    const Entry* next = find(opening.next);
+    d->getPrefetcher()->expect(opening.pictures, next ? next->pictures : std::vector<std::string>{});
+}
+
+}  // namespace
+
+eng::Scene* make(const std::string& className) {
+    const Entry* e = find(className);
+    if (!e) {
+        eng::log("Scene %s is unknown", className.c_str());
+        return nullptr;
+    }
+    if (!e->factory) {
+        eng::log("Scene %s is not in the game yet", e->className);
+        return nullptr;
+    }
+    return e->factory();
+}
+
 bool open(const std::string& className) {
+    eng::Director* d = eng::Director::getInstance();
+    // What was decoded ahead goes up now: uploading is far cheaper than decoding it again.
+    if (d->getRenderer()) d->getPrefetcher()->uploadReady();
     eng::Scene* scene = make(className);
     if (!scene) return false;
-    eng::Director::getInstance()->replaceScene(scene);
+    d->replaceScene(scene);
+    prefetchAfter(*find(className));
     return true;
 }
 

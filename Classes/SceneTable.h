@@ -1,6 +1,10 @@
 // Every scene of the game by its class name. Navigation, the hosts' "--scene" option and the
 // tests all open scenes through this one table; a scene that has not been built yet is listed
 // without a factory, and opening it logs that and changes nothing.
+//
+// The table also holds the road of play (splash, menu, selections, bath, spa, salon, makeup,
+// dress-up, canvas): each scene names the art groups of its pictures and the scene that
+// follows it, so that while one scene runs the next one's pictures are decoded ahead.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +18,8 @@ using Factory = eng::Scene* (*)();
 struct Entry {
     const char* className;
     Factory factory;  // null until the scene exists
+    std::vector<std::string> pictures;  // the art manifest's groups of its pictures
+    const char* next;                   // the scene that follows it on the road of play ("" none)
 };
 
 const std::vector<Entry>& entries();

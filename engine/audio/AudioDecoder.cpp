@@ -3,38 +3,33 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "audio/FFmpegLibrary.h"
 #include "base/Log.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
 
 namespace eng {
 
 namespace {
 
-std::string avError(int code) {
+std::string avError(const FFmpegLibrary& ff, int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    ff.av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
 // One decode: owns every FFmpeg object, so each early return frees them.
 class Decode {
 public:
-    Decode(const std::string& path, double maxSeconds)
-        : path_(path),
+    Decode(const FFmpegLibrary& ff, const std::string& path, double maxSeconds)
+        : ff_(ff),
+          path_(path),
           maxFrames_(size_t(std::max(0.0, std::min(maxSeconds, AudioDecoder::kMaxSeconds)) * AudioClip::kSampleRate)) {}
     ~Decode() {
-        swr_free(&swr_);
-        av_channel_layout_uninit(&inLayout_);
-        av_frame_free(&frame_);
-        av_packet_free(&pkt_);
-        avcodec_free_context(&dec_);
-        avformat_close_input(&fmt_);
+        ff_.swr_free(&swr_);
+        ff_.av_channel_layout_uninit(&inLayout_);
+        ff_.av_frame_free(&frame_);
+        ff_.av_packet_free(&pkt_);
+        ff_.avcodec_free_context(&dec_);
+        ff_.avformat_close_input(&fmt_);
     }
 
     AudioClip run() {
@@ -57,25 +52,25 @@ public:
 
 private:
     bool fail(const char* what, int code) {
-        log("Audio: cannot decode '%s' (%s: %s)", path_.c_str(), what, avError(code).c_str());
+        log("Audio: cannot decode '%s' (%s: %s)", path_.c_str(), what, avError(ff_, code).c_str());
         return false;
     }
 
     bool open() {
-        int r = avformat_open_input(&fmt_, path_.c_str(), nullptr, nullptr);
+        int r = ff_.avformat_open_input(&fmt_, path_.c_str(), nullptr, nullptr);
         if (r < 0) return fail("open", r);
-        if ((r = avformat_find_stream_info(fmt_, nullptr)) < 0) return fail("stream info", r);
+        if ((r = ff_.avformat_find_stream_info(fmt_, nullptr)) < 0) return fail("stream info", r);
         const AVCodec* codec = nullptr;
-        stream_ = av_find_best_stream(fmt_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        stream_ = ff_.av_find_best_stream(fmt_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (stream_ < 0) return fail("audio stream", stream_);
-        dec_ = avcodec_alloc_context3(codec);
+        dec_ = ff_.avcodec_alloc_context3(codec);
         if (!dec_) return fail("decoder", AVERROR(ENOMEM));
         AVStream* st = fmt_->streams[stream_];
-        if ((r = avcodec_parameters_to_context(dec_, st->codecpar)) < 0) return fail("decoder", r);
+        if ((r = ff_.avcodec_parameters_to_context(dec_, st->codecpar)) < 0) return fail("decoder", r);
         dec_->pkt_timebase = st->time_base;
-        if ((r = avcodec_open2(dec_, codec, nullptr)) < 0) return fail("open decoder", r);
-        frame_ = av_frame_alloc();
-        pkt_ = av_packet_alloc();
+        if ((r = ff_.avcodec_open2(dec_, codec, nullptr)) < 0) return fail("open decoder", r);
+        frame_ = ff_.av_frame_alloc();
+        pkt_ = ff_.av_packet_alloc();
         if (st->duration > 0 && st->time_base.den > 0)
             declaredSeconds_ = static_cast<double>(st->duration) * av_q2d(st->time_base);
         else if (fmt_->duration > 0)
@@ -89,25 +84,25 @@ private:
 
     // One pass over the file's packets; av_read_frame always advances, so this ends.
     void readAll() {
-        while (!full() && av_read_frame(fmt_, pkt_) >= 0) {
+        while (!full() && ff_.av_read_frame(fmt_, pkt_) >= 0) {
             if (pkt_->stream_index == stream_) {
-                if (avcodec_send_packet(dec_, pkt_) < 0)
+                if (ff_.avcodec_send_packet(dec_, pkt_) < 0)
                     ++badPackets_;
                 else
                     receive();
             }
-            av_packet_unref(pkt_);
+            ff_.av_packet_unref(pkt_);
         }
     }
 
     void finish() {
-        if (avcodec_send_packet(dec_, nullptr) >= 0) receive();
+        if (ff_.avcodec_send_packet(dec_, nullptr) >= 0) receive();
         if (swr_) convert(nullptr, 0);  // the resampler's last buffered samples
     }
 
     void receive() {
         for (;;) {
-            const int r = avcodec_receive_frame(dec_, frame_);
+            const int r = ff_.avcodec_receive_frame(dec_, frame_);
             if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return;
             if (r < 0) {
                 ++badPackets_;
@@ -115,7 +110,7 @@ private:
             }
             if (ensureResampler()) convert(const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
             else ++badPackets_;
-            av_frame_unref(frame_);
+            ff_.av_frame_unref(frame_);
         }
     }
 
@@ -124,26 +119,26 @@ private:
     bool ensureResampler() {
         AVChannelLayout in = {};
         if (frame_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || frame_->ch_layout.nb_channels <= 0)
-            av_channel_layout_default(&in, frame_->ch_layout.nb_channels > 0 ? frame_->ch_layout.nb_channels : 1);
+            ff_.av_channel_layout_default(&in, frame_->ch_layout.nb_channels > 0 ? frame_->ch_layout.nb_channels : 1);
         else
-            av_channel_layout_copy(&in, &frame_->ch_layout);
+            ff_.av_channel_layout_copy(&in, &frame_->ch_layout);
         if (swr_) {
             const bool same = frame_->format == inFormat_ && frame_->sample_rate == inRate_ &&
-                              av_channel_layout_compare(&in, &inLayout_) == 0;
-            av_channel_layout_uninit(&in);
+                              ff_.av_channel_layout_compare(&in, &inLayout_) == 0;
+            ff_.av_channel_layout_uninit(&in);
             return same;
         }
         AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
-        int r = swr_alloc_set_opts2(&swr_, &out, AV_SAMPLE_FMT_FLT, AudioClip::kSampleRate, &in,
+        int r = ff_.swr_alloc_set_opts2(&swr_, &out, AV_SAMPLE_FMT_FLT, AudioClip::kSampleRate, &in,
                                     static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate,
                                     0, nullptr);
         // A mono file plays at the level it was made in both ears (not 3 dB down).
         const double monoToStereo[2] = {1.0, 1.0};  // rows: left, right; one input column
-        if (r >= 0 && in.nb_channels == 1) r = swr_set_matrix(swr_, monoToStereo, 1);
-        if (r >= 0) r = swr_init(swr_);
+        if (r >= 0 && in.nb_channels == 1) r = ff_.swr_set_matrix(swr_, monoToStereo, 1);
+        if (r >= 0) r = ff_.swr_init(swr_);
         if (r < 0 || frame_->sample_rate <= 0) {
-            swr_free(&swr_);
-            av_channel_layout_uninit(&in);
+            ff_.swr_free(&swr_);
+            ff_.av_channel_layout_uninit(&in);
             return false;
         }
         inFormat_ = frame_->format;
@@ -156,17 +151,18 @@ private:
     // what does not fit stays in the resampler and is dropped with it.
     void convert(const uint8_t** in, int count) {
         const size_t left = maxFrames_ - std::min(maxFrames_, clip_.frames());
-        const int room = int(std::min<int64_t>(swr_get_out_samples(swr_, count), int64_t(left)));
+        const int room = int(std::min<int64_t>(ff_.swr_get_out_samples(swr_, count), int64_t(left)));
         if (room <= 0) return;
         const size_t old = clip_.samples.size();
         clip_.samples.resize(old + static_cast<size_t>(room) * AudioClip::kChannels);
         uint8_t* out = reinterpret_cast<uint8_t*>(clip_.samples.data() + old);
-        const int got = swr_convert(swr_, &out, room, in, count);
+        const int got = ff_.swr_convert(swr_, &out, room, in, count);
         clip_.samples.resize(old + static_cast<size_t>(got > 0 ? got : 0) * AudioClip::kChannels);
     }
 
     bool full() const { return clip_.frames() >= maxFrames_; }
 
+    const FFmpegLibrary& ff_;
     std::string path_;
     size_t maxFrames_;
     double declaredSeconds_ = 0;
@@ -185,10 +181,12 @@ private:
 }  // namespace
 
 AudioClip AudioDecoder::decodeFile(const std::string& path, double maxSeconds) {
+    const FFmpegLibrary* ff = FFmpegLibrary::get();
+    if (!ff) return {};  // logged once when loading failed
     // FFmpeg would print a line for every damaged frame; our one summary line says enough.
-    static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+    static const bool quiet = (ff->av_log_set_level(AV_LOG_FATAL), true);
     (void)quiet;
-    return Decode(path, maxSeconds).run();
+    return Decode(*ff, path, maxSeconds).run();
 }
 
 }  // namespace eng

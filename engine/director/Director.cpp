@@ -16,6 +16,7 @@
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "render/TexturePrefetcher.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
 
@@ -49,6 +50,7 @@ Director::Director()
       touches_(std::make_unique<TouchDispatcher>()),
       notifications_(std::make_unique<NotificationCenter>()),
       textures_(std::make_unique<TextureCache>(*files_)),
+      prefetcher_(std::make_unique<TexturePrefetcher>(*textures_, *files_)),
       settings_(std::make_unique<SettingsStore>()),
       hostCalls_(std::make_unique<HostCalls>()) {
 }
@@ -62,6 +64,7 @@ Director::~Director() {
     running_.reset();
     next_.reset();
     activeTouches_.clear();
+    prefetcher_.reset();  // its worker stops; the pictures it held go with the cache's
     AutoreleasePool::current().drain();
     actions_->clear();
     scheduler_->clear();
@@ -116,10 +119,16 @@ void Director::mainLoop(float dt) {
     auto t1 = std::chrono::steady_clock::now();
     drawScene();
     lastRender_ = secondsSince(t1);
+    if (renderer_) prefetcher_->uploadSome();
     AutoreleasePool::current().drain();
-    // Pictures the old scene's last autoreleased objects (animations made this frame) still
-    // held at the switch are free now: they go too, not at some later switch.
-    if (swapped) textures_->removeUnused();
+    if (swapped) {
+        // Pictures the old scene's last autoreleased objects (animations made this frame) still
+        // held at the switch are free now: they go too, not at some later switch.
+        textures_->removeUnused();
+        // What the old scene freed leaves free pages in the middle of the heap: they go back to
+        // the system, on the prefetcher's worker (walking the heap takes milliseconds).
+        prefetcher_->trimHeapSoon();
+    }
     ++frames_;
 }
 

@@ -2,7 +2,7 @@
 //
 // It owns: the GL view (frame size and design resolution), the running scene and the one
 // waiting to replace it, the scheduler and action manager, touch dispatch and the back-key
-// handlers, notifications, the texture cache, file utils, the settings store, the audio
+// handlers, notifications, the texture cache and its prefetcher, file utils, the settings store, the audio
 // engine, the host-call registry, the random source and (once a host made a GL context
 // current) the renderer.
 //
@@ -10,8 +10,10 @@
 //   1. if a scene is waiting, the old one exits, is cleaned up (its timers and actions end)
 //      and released, the textures nobody holds any more are dropped, and the new one enters;
 //   2. timers fire, then actions step, all with dt;
-//   3. the scene graph is drawn, if there is a renderer;
-//   4. the autorelease pool is drained.
+//   3. the scene graph is drawn, if there is a renderer, and a few pictures the prefetcher
+//      decoded ahead are uploaded;
+//   4. the autorelease pool is drained; after a switch the heap gives freed pages back (on the
+//      prefetcher's worker).
 // Input (touches in window pixels, the back key) is dispatched at once when the host reports
 // it, between frames. While the animation is stopped (the app is in the background) mainLoop
 // does nothing. The director does not own the window or the GL context: hosts do.
@@ -41,6 +43,7 @@ class Scene;
 class Scheduler;
 class SettingsStore;
 class TextureCache;
+class TexturePrefetcher;
 class Touch;
 class TouchDispatcher;
 
@@ -106,6 +109,7 @@ public:
     TouchDispatcher* getTouchDispatcher() const { return touches_.get(); }
     NotificationCenter* getNotificationCenter() const { return notifications_.get(); }
     TextureCache* getTextureCache() const { return textures_.get(); }
+    TexturePrefetcher* getPrefetcher() const { return prefetcher_.get(); }
     FileUtils* getFileUtils() const { return files_.get(); }
     SettingsStore* getSettings() const { return settings_.get(); }
     HostCalls* getHostCalls() const { return hostCalls_.get(); }
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<TouchDispatcher> touches_;
     std::unique_ptr<NotificationCenter> notifications_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TexturePrefetcher> prefetcher_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<HostCalls> hostCalls_;
     std::unique_ptr<AudioEngine> audio_;

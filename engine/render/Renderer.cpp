@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "base/Assert.h"
@@ -161,6 +162,7 @@ void Renderer::bindState() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+    blendingOn_ = true;
     // Forget the cached texture and blend: someone else may have changed them between frames.
     boundTexture_ = 0;
     boundBlendValid_ = false;
@@ -202,7 +204,7 @@ void Renderer::applyTarget(const Target& t) {
 }
 
 void Renderer::beginFrame(int x, int y, int viewportW, int viewportH, Size design, Color4F clearColor) {
-    drawCalls_ = quads_ = 0;
+    drawCalls_ = quads_ = opaqueQuads_ = 0;
     batch_.clear();
     runs_.clear();
     if (!targets_.empty()) {
@@ -221,18 +223,51 @@ void Renderer::endFrame() {
     lastQuads_ = quads_;
     lastPixels_ = pixels_;
     pixels_ = 0;  // from here on the next frame's: a render texture drawn between frames too
+    lastOpaqueQuads_ = opaqueQuads_;
+}
+
+namespace {
+// The blends under which a source of alpha 1 replaces the destination, and one of alpha 0
+// (with no colour where the source is not scaled by its alpha) leaves it as it was.
+bool overBlend(BlendFunc b) {
+    return b.dst == blend::ONE_MINUS_SRC_ALPHA && (b.src == blend::ONE || b.src == blend::SRC_ALPHA);
+}
+bool keepsDestinationAtZeroAlpha(BlendFunc b) {
+    return (b.dst == blend::ONE_MINUS_SRC_ALPHA || b.dst == blend::ONE) &&
+           (b.src == blend::ONE || b.src == blend::SRC_ALPHA);
+}
+}  // namespace
+
+bool Renderer::culled(const QuadVertex v[4], BlendFunc blend) const {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    bool clear = true, black = true;
+    for (int i = 0; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+        y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+        clear = clear && v[i].a == 0;
+        black = black && v[i].r == 0 && v[i].g == 0 && v[i].b == 0;
+    }
+    // Pixel centres lie inside the target, so a quad that only touches its edge covers none.
+    const Size& d = current_.design;
+    if (x1 <= 0 || y1 <= 0 || x0 >= d.width || y0 >= d.height) return true;
+    return clear && keepsDestinationAtZeroAlpha(blend) && (blend.src == blend::SRC_ALPHA || black);
 }
 
 void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc blend) {
     if (texture && texture->empty()) return;  // a picture that failed to load shows nothing
+    if (culled(v, blend)) return;
     if (batch_.size() >= size_t(kMaxQuads) * 4) flush();
     const uint32_t name = texture ? texture->glName() : whiteTexture_;
-    if (runs_.empty() || runs_.back().texture != name || !(runs_.back().blend == blend))
-        runs_.push_back({name, blend, int(batch_.size() / 4), 0});
+    const bool opaque = (!texture || texture->opaque()) && overBlend(blend) && v[0].a == 255 &&
+                        v[1].a == 255 && v[2].a == 255 && v[3].a == 255;
+    if (runs_.empty() || runs_.back().texture != name || !(runs_.back().blend == blend) ||
+        runs_.back().opaque != opaque)
+        runs_.push_back({name, blend, opaque, int(batch_.size() / 4), 0});
     ++runs_.back().quads;
     batch_.insert(batch_.end(), v, v + 4);
     ++quads_;
     pixels_ += quadPixelsInside(v, current_.design, current_.w, current_.h);
+    if (opaque) ++opaqueQuads_;
 }
 
 void Renderer::flush() {
@@ -242,6 +277,11 @@ void Renderer::flush() {
         if (boundTexture_ != run.texture) {
             glBindTexture(GL_TEXTURE_2D, run.texture);
             boundTexture_ = run.texture;
+        }
+        if (blendingOn_ == run.opaque) {
+            blendingOn_ = !run.opaque;
+            if (blendingOn_) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
         }
         if (!boundBlendValid_ || !(boundBlend_ == run.blend)) {
             glBlendFunc(run.blend.src, run.blend.dst);

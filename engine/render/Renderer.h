@@ -6,6 +6,11 @@
 // endFrame(). Quads are kept in one vertex array until something that changes GL state
 // (colour mask, target, clear) or endFrame() flushes them: one upload, then one draw call per
 // run of quads sharing texture and blend function.
+//
+// What cannot change a pixel is not drawn: a quad wholly outside the target (a node parked far
+// off the window, a particle flown away) or fully transparent under a blend that then keeps
+// the destination (a sprite at opacity 0). An opaque picture drawn fully opaque with an "over"
+// blend is drawn with blending off, which writes the very same pixels at less fill cost.
 // It does not own the GL context or the window: hosts make the context current.
 #pragma once
 #include <cstdint>
@@ -64,10 +69,12 @@ public:
     void clear(Color4F color);
 
     int drawCallsLastFrame() const { return lastDrawCalls_; }
+    // Quads drawn (culled ones are not counted), and of those the ones drawn without blending.
     int quadsLastFrame() const { return lastQuads_; }
     // Pixels the quads covered from the end of the frame before to the end of the last one (so
     // with the render textures drawn between frames), each clipped to its target: the fill.
     int64_t pixelsFilledLastFrame() const { return lastPixels_; }
+    int opaqueQuadsLastFrame() const { return lastOpaqueQuads_; }
 
 private:
     struct Target { uint32_t fbo; int w, h; Size design; int x = 0, y = 0; };
@@ -83,8 +90,9 @@ private:
     int nextVbo_ = 0;
     int locProjection_ = -1, locTexture_ = -1;
     uint32_t defaultFbo_ = 0;
+    bool culled(const QuadVertex v[4], BlendFunc blend) const;
     // One run of quads sharing texture and blend: one draw call at flush().
-    struct Run { uint32_t texture; BlendFunc blend; int firstQuad, quads; };
+    struct Run { uint32_t texture; BlendFunc blend; bool opaque; int firstQuad, quads; };
     std::vector<QuadVertex> batch_;
     std::vector<Run> runs_;
     std::vector<Target> targets_;  // saved targets under the current one
@@ -92,8 +100,10 @@ private:
     uint32_t boundTexture_ = 0;    // GL state as last set by flush(), to skip repeats
     BlendFunc boundBlend_{};
     bool boundBlendValid_ = false;
+    bool blendingOn_ = true;
     int drawCalls_ = 0, quads_ = 0, lastDrawCalls_ = 0, lastQuads_ = 0;
     int64_t pixels_ = 0, lastPixels_ = 0;
+    int opaqueQuads_ = 0, lastOpaqueQuads_ = 0;
 };
 
 }  // namespace eng

@@ -46,7 +46,10 @@ size_t Texture::liveBytes() {
 }
 
 Texture* Texture::createFromFile(const std::string& fullPath, const PictureTrim* trim) {
-    Image image = fullPath.empty() ? Image{} : Image::load(fullPath, nullptr);
+    return createFromDecoded(fullPath, fullPath.empty() ? Image{} : Image::load(fullPath, nullptr), trim);
+}
+
+Texture* Texture::createFromDecoded(const std::string& fullPath, Image image, const PictureTrim* trim) {
     auto* t = new Texture();
     t->autorelease();
     t->path_ = fullPath;
@@ -61,8 +64,8 @@ Texture* Texture::createFromFile(const std::string& fullPath, const PictureTrim*
         t->trimmed_ = true;
         t->trim_ = *trim;
     }
-    t->upload(image);
     t->findCells(image);
+    t->upload(std::move(image));
     return t;
 }
 
@@ -153,16 +156,42 @@ Texture* Texture::createEmpty() {
     return t;
 }
 
-void Texture::upload(const Image& image) {
-    pixels_ = image;
-    pixels_.premultiply();
+namespace {
+bool everyPixelOpaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
+void Texture::upload(Image image) {
+    image.premultiply();
     width_ = image.width;
     height_ = image.height;
-    reload();
+    opaque_ = everyPixelOpaque(image);
+    sendToGL(image);
+    if (path_.empty()) pixels_ = std::move(image);
 }
 
 void Texture::reload() {
-    if (page_ || pixels_.empty()) return;  // a region shows its page, which reloads itself
+    if (page_) return;  // a region shows its page, which reloads itself
+    if (!pixels_.empty()) {
+        sendToGL(pixels_);
+        return;
+    }
+    if (path_.empty() || width_ == 0) return;  // a render target, or a picture that never loaded
+    Image image = Image::load(path_, nullptr);
+    if (image.width != width_ || image.height != height_) {
+        // Changed or gone since: drawing nothing beats drawing it at the wrong size.
+        log("Texture: cannot load '%s' again after the GL context was lost", path_.c_str());
+        glName_ = 0;
+        return;
+    }
+    image.premultiply();
+    sendToGL(image);
+}
+
+void Texture::sendToGL(const Image& premultiplied) {
     // The old name belonged to a context that is gone; deleting it would hit an unrelated object.
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -175,7 +204,7 @@ void Texture::reload() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Row 0 of the picture goes to t = 0, so v = 0 is the top row as QuadVertex promises.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels_.rgba.data());
+                 premultiplied.rgba.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     glName_ = name;
 }

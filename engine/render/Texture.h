@@ -2,9 +2,10 @@
 // default blend function is (ONE, ONE_MINUS_SRC_ALPHA).
 //
 // A texture that failed to load is "empty": size 0 x 0, name 0, drawn as nothing.
-// Textures keep their decoded pixels so that a re-created GL context can restore them: every
-// live texture is listed, so the restore reaches each picture a node, an action or a cache
-// still holds, whoever made it.
+// A picture read from a file keeps no pixels once uploaded: a re-created GL context decodes the
+// file again. One made from pixels in memory (a label, a saved picture) keeps them for that.
+// Every live texture is listed, so the restore reaches each picture a node, an action or a
+// cache still holds, whoever made it.
 //
 // A texture is a whole picture to its users: contentSize() is the picture's full size. Its
 // pixels need not be a whole GL texture of that size, though. The art build trims each
@@ -47,6 +48,9 @@ public:
     // does not match its trim is logged and shown whole.
     static Texture* createFromFile(const std::string& fullPath, const PictureTrim* trim = nullptr);
     static Texture* createFromImage(const Image& image);
+    // An already decoded picture of that file (decoded ahead on another thread): as
+    // createFromFile, without reading the file now.
+    static Texture* createFromDecoded(const std::string& fullPath, Image image, const PictureTrim* trim = nullptr);
     static Texture* createEmpty();
     // The picture whose kept rectangle lies at (x, y) of `page` (pixels, origin top left).
     // Retains the page. `path` is the picture's own file, for its name.
@@ -59,6 +63,9 @@ public:
     int pixelsHigh() const { return trimmed_ ? trim_.fullH : height_; }
     Size contentSize() const { return Size(float(pixelsWide()), float(pixelsHigh())); }
     const std::string& path() const { return path_; }
+    // Every pixel it holds fully opaque (a background): the renderer may draw it without
+    // blending. A region of an atlas page never says so.
+    bool opaque() const { return opaque_; }
     const Texture* page() const { return page_.get(); }
     // The piece of `rect` (picture pixels, origin top left) that has pixels; false if none has.
     bool part(const Rect& rect, TexturePart& out) const;
@@ -76,9 +83,10 @@ public:
             if (partOf(rect, cell, p)) f(p);
     }
 
-    // Re-uploads the kept pixels after the GL context was lost and re-created.
+    // Uploads the picture again after the GL context was lost and re-created: the kept pixels,
+    // or the file decoded again.
     void reload();
-    // Every live texture re-uploaded (textures without kept pixels are left to their owner).
+    // Every live texture re-uploaded (render targets are left to their owner).
     static void reloadAll();
     static size_t liveCount();
     // What the live textures hold in GL, in bytes (RGBA): a region holds none, its page does.
@@ -89,14 +97,16 @@ public:
 protected:
     Texture();
     ~Texture() override;
-    void upload(const Image& image);
+    // Premultiplies `image` and uploads it; keeps the pixels only for a texture without a file.
+    void upload(Image image);
     bool partOf(const Rect& rect, const Rect& piece, TexturePart& out) const;
     void findCells(const Image& image);
 
     uint32_t glName_ = 0;
     int width_ = 0, height_ = 0;  // of the GL texture
+    bool opaque_ = false;
     std::string path_;
-    Image pixels_;  // premultiplied RGBA, top row first
+    Image pixels_;  // premultiplied RGBA, top row first; empty for a picture of a file
 
     // Set for a trimmed picture: its whole size and the kept rectangle, which lies at
     // (atX_, atY_) of the GL texture, its own or its page's.
@@ -109,6 +119,7 @@ protected:
     std::vector<Rect> cells_;
 
 private:
+    void sendToGL(const Image& premultiplied);
     Texture* prevLive_ = nullptr;  // the list of live textures, newest first
     Texture* nextLive_ = nullptr;
 };

@@ -70,6 +70,27 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     return t;
 }
 
+Texture* TextureCache::adopt(const std::string& fileName, const std::string& source, Image image) {
+    if (Texture* t = find(fileName)) return t;
+    const Resolved r = resolve(fileName);
+    if (r.file.empty() || source != (r.page.empty() ? r.file : r.page) || (image.empty() && !hasPage(source)))
+        return addImage(fileName);  // moved or gone since it was decoded: load it the usual way
+    Texture* t = nullptr;
+    if (!r.page.empty()) {
+        if (!hasPage(source)) {
+            Texture* p = Texture::createFromDecoded(source, std::move(image));
+            p->retain();
+            pages_.emplace(source, p);
+        }
+        t = load(r);  // a region of the page now cached
+    } else {
+        t = Texture::createFromDecoded(r.file, std::move(image), r.record ? &r.record->trim : nullptr);
+    }
+    t->retain();
+    textures_.emplace(fileName, t);
+    return t;
+}
+
 Texture* TextureCache::find(const std::string& fileName) const {
     auto it = textures_.find(fileName);
     return it == textures_.end() ? nullptr : it->second;

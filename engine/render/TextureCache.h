@@ -32,6 +32,11 @@ public:
     // The file addImage(fileName) decodes: the atlas page the picture lies on, or its own file
     // ("" if there is none). What a loader working ahead of the scene should read.
     std::string sourceFile(const std::string& fileName);
+    // The picture `fileName` made from `source` (its sourceFile()) decoded elsewhere, cached as
+    // addImage(fileName) would have loaded it. A page already loaded needs no image again.
+    // What is cached already stays. Never null.
+    Texture* adopt(const std::string& fileName, const std::string& source, Image image);
+    bool hasPage(const std::string& source) const { return pages_.count(source) > 0; }
     void removeUnused();  // drops textures only the cache holds, then pages no picture holds
     void removeAll();
     size_t size() const { return textures_.size(); }

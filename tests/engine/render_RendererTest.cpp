@@ -278,6 +278,86 @@ TEST_F(RendererTest, MissingOrCorruptFileGivesEmptyTextureAndOneLogLine) {
     }
 }
 
+// Blending off changes the fill cost, never the pixels: each case is drawn over blue and read.
+TEST_F(RendererTest, OnlyFullyOpaqueQuadsUnderAnOverBlendDrawWithoutBlending) {
+    Image holed = solidImage(4, 4, kRed);
+    holed.pixel(3, 3)[3] = 254;  // one pixel short of opaque is not opaque
+    struct Case {
+        const char* name;
+        Image texel;
+        Color4B vertex;
+        BlendFunc blend;
+        bool opaque;
+        Color4B expected;  // at the middle of the window
+    };
+    const Case cases[] = {
+        {"opaque picture", solidImage(4, 4, kRed), {255, 255, 255, 255}, blend::PREMULTIPLIED, true, kRed},
+        {"opaque picture, tinted", solidImage(4, 4, {255, 255, 255, 255}), {0, 255, 0, 255}, blend::PREMULTIPLIED,
+         true, {0, 255, 0, 255}},
+        {"opaque picture, straight blend", solidImage(4, 4, kRed), {255, 255, 255, 255}, blend::STRAIGHT, true, kRed},
+        {"opaque picture faded", solidImage(4, 4, kRed), {128, 128, 128, 128}, blend::PREMULTIPLIED, false,
+         {128, 0, 127, 255}},
+        {"opaque picture, additive", solidImage(4, 4, kRed), {255, 255, 255, 255}, blend::ADDITIVE, false,
+         {255, 0, 255, 255}},
+        {"picture with one soft pixel", holed, {255, 255, 255, 255}, blend::PREMULTIPLIED, false, kRed},
+        {"half transparent picture", solidImage(4, 4, {255, 0, 0, 128}), {255, 255, 255, 255},
+         blend::PREMULTIPLIED, false, {128, 0, 127, 255}},
+    };
+    for (const Case& c : cases) {
+        Texture* t = Texture::createFromImage(c.texel);
+        bool everyPixelOpaque = true;
+        for (size_t i = 3; i < c.texel.rgba.size(); i += 4) everyPixelOpaque = everyPixelOpaque && c.texel.rgba[i] == 255;
+        EXPECT_EQ(t->opaque(), everyPixelOpaque) << c.name;
+        begin({0, 0, 1, 1});
+        draw(t, quad(Rect(0, 0, 768, 1024), c.vertex), c.blend);
+        r().endFrame();
+        EXPECT_EQ(r().opaqueQuadsLastFrame(), c.opaque ? 1 : 0) << c.name;
+        EXPECT_TRUE(near(at(frame(), 48, 64), c.expected, 3)) << c.name;
+    }
+}
+
+// A quad that cannot change a pixel is not drawn at all (and not counted); one that can is.
+TEST_F(RendererTest, QuadsOutsideTheTargetOrInvisibleAreCulled) {
+    constexpr Color4B kWhite{255, 255, 255, 255}, kClear{0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        Rect rect;
+        Color4B vertex;
+        BlendFunc blend;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the window", Rect(100, 100, 50, 50), kWhite, blend::PREMULTIPLIED, true},
+        {"parked far away", Rect(20000, 20000, 50, 50), kWhite, blend::PREMULTIPLIED, false},
+        {"left of the window", Rect(-60, 100, 50, 50), kWhite, blend::PREMULTIPLIED, false},
+        {"below the window", Rect(100, -60, 50, 50), kWhite, blend::PREMULTIPLIED, false},
+        {"touching the right edge", Rect(768, 100, 50, 50), kWhite, blend::PREMULTIPLIED, false},
+        {"overlapping the top edge", Rect(100, 1000, 50, 50), kWhite, blend::PREMULTIPLIED, true},
+        {"larger than the window", Rect(-100, -100, 1000, 1300), kWhite, blend::PREMULTIPLIED, true},
+        {"opacity 0", Rect(100, 100, 50, 50), kClear, blend::PREMULTIPLIED, false},
+        {"opacity 0, straight", Rect(100, 100, 50, 50), {255, 255, 255, 0}, blend::STRAIGHT, false},
+        {"opacity 0, additive", Rect(100, 100, 50, 50), {255, 255, 255, 0}, blend::ADDITIVE, false},
+        // Premultiplied light with no alpha adds itself: a glow, not nothing.
+        {"glow without alpha", Rect(100, 100, 50, 50), {255, 255, 255, 0}, blend::PREMULTIPLIED, true},
+        {"multiply at alpha 0", Rect(100, 100, 50, 50), kClear, {blend::DST_COLOR, blend::ZERO}, true},
+    };
+    for (const Case& c : cases) {
+        begin();
+        draw(nullptr, quad(c.rect, c.vertex), c.blend);
+        r().endFrame();
+        EXPECT_EQ(r().quadsLastFrame(), c.drawn ? 1 : 0) << c.name;
+    }
+    // Against the target drawn into: a render texture's own size, not the window's.
+    Fbo small;
+    begin();
+    r().pushTarget(small.fbo, 32, 32, Size(32, 32));
+    draw(nullptr, quad(Rect(40, 0, 8, 8)));    // inside the window, outside the target
+    draw(nullptr, quad(Rect(0, 0, 8, 8)));
+    r().popTarget();
+    r().endFrame();
+    EXPECT_EQ(r().quadsLastFrame(), 1);
+}
+
 TEST_F(RendererTest, ReinitInAFreshContextRestoresTexturesFromKeptPixels) {
     Texture* t = Texture::createFromImage(solidImage(3, 3, {0, 255, 0, 255}));
     t->retain();

@@ -134,4 +134,30 @@ TEST_F(TextureCacheTest, EveryLiveTextureDrawsAfterARealContextLoss) {
     EXPECT_EQ(Texture::liveCount(), live - 1);
 }
 
+// A picture of a file keeps no pixels of its own: after a context loss it is decoded again from
+// the file, so a file changed since shows its new colour, and one gone or resized since draws
+// nothing (with a log line) instead of drawing wrong.
+TEST_F(TextureCacheTest, AContextLossDecodesFilePicturesAgain) {
+    TextureCache cache(files_);
+    Texture* red = cache.addImage("red.png");
+    Texture* blue = cache.addImage("blue.png");
+    EXPECT_TRUE(red->opaque());
+    ASSERT_TRUE(solidImage(5, 3, {255, 255, 0, 255}).savePNG((dir_ / "red.png").string()));
+    ASSERT_TRUE(solidImage(9, 9, {0, 0, 255, 255}).savePNG((dir_ / "blue.png").string()));
+    logcapture::clear();
+    ASSERT_TRUE(gl_->recreateContext());
+    ASSERT_TRUE(r().reinit());
+    Texture::reloadAll();
+    EXPECT_TRUE(logcapture::contains("Texture: cannot load '" + (dir_ / "blue.png").string() +
+                                     "' again after the GL context was lost"));
+    EXPECT_TRUE(blue->empty());
+    EXPECT_EQ(blue->contentSize(), Size(4, 4));  // hit boxes stay as they were
+    begin();
+    draw(red, quad(Rect(0, 0, 384, 1024)));
+    draw(blue, quad(Rect(384, 0, 384, 1024)));
+    r().endFrame();
+    EXPECT_TRUE(near(at(frame(), 10, 30), {255, 255, 0, 255}));
+    EXPECT_TRUE(near(at(frame(), 80, 30), {0, 0, 0, 255}));
+}
+
 }  // namespace

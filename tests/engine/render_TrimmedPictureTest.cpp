@@ -145,7 +145,9 @@ TEST_F(TrimmedPictureTest, ALargePictureWithHolesDrawsOnlyItsCellsAndTheSamePixe
     PackPicture holed;
     for (const PackPicture& p : packPictures()) {
         if (!p.record.page.empty() || p.record.trim.w * p.record.trim.h < 256 * 256) continue;
-        runScene(Sprite::create(p.name));
+        Sprite* s = Sprite::create(p.name);
+        s->setPosition(384, 512);  // wholly in the window: no cell of it is left out as unseen
+        runScene(s);
         if (director()->getRenderer()->quadsLastFrame() > 1) {
             holed = p;
             break;

@@ -1,0 +1,116 @@
+// TexturePrefetcher: decodes the pictures of the scene that comes next on a worker thread while
+// the current one runs, so that opening it finds them in the texture cache instead of reading
+// and decoding every file inside the frame that switches.
+//
+// Use, on the main thread only:
+//   prefetcher.expect({"bath"}, {"spa"});  // a scene of group "bath" opens; "spa" comes next
+//   prefetcher.uploadReady();              // before building a scene: all that is decoded
+//   prefetcher.uploadSome();               // every frame: a few decoded pictures, a budget each
+// Groups are those of the art build's manifest ("manifest.tsv" on the search paths: name,
+// width, height, group), read once at the first expect(). A picture name is asked of the cache
+// for the file it decodes for it (its own, or the atlas page it lies on), so the worker decodes
+// files, each once, and the cache makes the pictures of them as it would have.
+//
+// Threads: the worker only reads files and decodes them into Images (premultiplied there, to
+// spare the main thread); it never touches the cache, the scene graph, GL or the log. Jobs and
+// decoded images cross under one mutex. Uploads happen on the main thread, in uploadSome() or
+// uploadReady(). The worker starts with the first job and is joined by the destructor.
+//
+// Memory stays flat: the prefetcher holds (retains) only the pictures it uploaded for the groups
+// named in the last expect(), the opening scene's and the next one's. Every other picture it
+// holds is released there, so when the old scene goes the cache drops it with the rest of that
+// scene's pictures. At most a budget of decoded pixels (kFetchBudgetBytes) is fetched for the
+// next scene; a group larger than that is fetched up to it, first the pictures its scene showed
+// when it was last left (noted at the next expect(), while it still shows them), then the rest
+// in manifest order.
+//
+// The worker also gives the heap's free pages back to the system when asked (after a scene
+// switch freed a scene's worth of pictures): walking the heap takes milliseconds, which the
+// main thread's frame would otherwise pay.
+//
+// Does not: log (a picture that fails to decode is simply left for the cache to load and report
+// the usual way), prefetch anything without a manifest, or decode a file twice at once.
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Ref.h"
+#include "render/Image.h"
+#include "render/Texture.h"
+
+namespace eng {
+
+class FileUtils;
+class TextureCache;
+
+class TexturePrefetcher {
+public:
+    static constexpr size_t kFetchBudgetBytes = size_t(48) << 20;
+    // About one and a third full-window pictures a frame; at least one picture is uploaded.
+    static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
+
+    TexturePrefetcher(TextureCache& cache, FileUtils& files) : cache_(cache), files_(files) {}
+    void setFetchBudget(size_t bytes) { fetchBudget_ = bytes; }
+    ~TexturePrefetcher();
+    TexturePrefetcher(const TexturePrefetcher&) = delete;
+    TexturePrefetcher& operator=(const TexturePrefetcher&) = delete;
+
+    // The scene of groups `opening` is about to run and the one of groups `next` follows it.
+    void expect(const std::vector<std::string>& opening, const std::vector<std::string>& next);
+    // Needs a current GL context, as every upload does.
+    void uploadSome() { upload(kUploadBytesPerFrame); }
+    void uploadReady() { upload(SIZE_MAX); }
+    // Soon after, on the worker: free heap pages back to the system (glibc's malloc_trim).
+    void trimHeapSoon();
+    // Lets the worker finish what is queued (tests and benchmarks wanting a known state).
+    void waitIdle();
+
+    size_t heldCount() const { return held_.size(); }
+    // Held pictures that only the cache and the prefetcher hold: no scene shows them yet.
+    size_t aheadCount() const;
+    size_t pendingCount() const { return inFlight_.size(); }
+
+private:
+    struct Picture { std::string name; size_t bytes; std::string group; };
+    struct Job { std::string source; };  // a full path
+    struct Decoded { std::string source; Image image; };
+    struct InFlight { std::string group; std::vector<std::string> names; };
+
+    void readManifest();
+    void noteShown();
+    void dropUnwanted();
+    void fetch(const std::string& group);
+    void upload(size_t budgetBytes);
+    void startWorker();
+    void work();
+
+    TextureCache& cache_;
+    FileUtils& files_;
+    bool manifestRead_ = false;
+    std::vector<Picture> manifest_;
+    size_t fetchBudget_ = kFetchBudgetBytes;
+    std::vector<std::string> opening_;  // groups of the last expect()'s opening scene
+    std::set<std::string> wanted_;      // and those with its next scene's
+    std::set<std::string> shown_;       // pictures scenes showed when they were left
+
+    // Main thread only.
+    struct Held { RefPtr<Texture> texture; std::string group; };
+    std::unordered_map<std::string, Held> held_;          // by picture name
+    std::unordered_map<std::string, InFlight> inFlight_;  // by source, queued or decoded
+
+    // Shared with the worker, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<Decoded> decoded_;
+    bool busy_ = false, stop_ = false, trim_ = false;
+    std::thread worker_;
+};
+
+}  // namespace eng

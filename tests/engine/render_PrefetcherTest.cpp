@@ -1,0 +1,159 @@
+// The prefetcher decodes the next scene's pictures on its worker and uploads them on the main
+// thread a budget at a time; what it holds is the opening and the next scene's pictures only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "Pictures.h"
+#include "render/TextureCache.h"
+#include "render/TexturePrefetcher.h"
+
+using namespace eng;
+using testsupport::EngineTest;
+
+namespace {
+
+class PrefetcherTest : public EngineTest {
+protected:
+    // A picture folder of its own with a manifest of two groups, "near" and "far".
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir_ = testsupport::tempDir("prefetch");
+        std::ofstream manifest(dir_ + "/manifest.tsv");
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "near" + std::to_string(i) + ".png";
+            picture(name, 64, 64, 255);
+            manifest << name << "\t64\t64\tnear\n";
+        }
+        picture("far_big.png", 1024, 1024, 255);    // 4 MiB decoded: one upload's budget by itself
+        picture("far_clear.png", 1024, 1024, 128);  // a second one
+        manifest << "far_big.png\t1024\t1024\tfar\nfar_clear.png\t1024\t1024\tfar\n";
+        manifest << "far_missing.png\t8\t8\tfar\n";
+        std::ofstream(dir_ + "/far_broken.png") << "\x89PNG\r\n\x1a\nnot really";
+        manifest << "far_broken.png\t8\t8\tfar\n";
+        director()->getFileUtils()->setSearchPaths({dir_});
+    }
+    void picture(const std::string& name, int w, int h, uint8_t alpha) {
+        Image img;
+        img.width = w;
+        img.height = h;
+        img.rgba.assign(size_t(w) * h * 4, alpha);
+        ASSERT_TRUE(img.savePNG(dir_ + "/" + name));
+    }
+    TexturePrefetcher& prefetcher() { return *director()->getPrefetcher(); }
+    TextureCache& cache() { return *director()->getTextureCache(); }
+    // Everything queued decoded and uploaded, and the frame's autoreleases gone.
+    void settle() {
+        prefetcher().waitIdle();
+        prefetcher().uploadReady();
+        AutoreleasePool::current().drain();
+    }
+    std::string dir_;
+};
+
+TEST_F(PrefetcherTest, DecodesTheNextScenesPicturesAndUploadsThemOnTheMainThread) {
+    prefetcher().expect({}, {"near"});
+    prefetcher().waitIdle();
+    EXPECT_EQ(cache().find("near0.png"), nullptr);  // decoded, not uploaded until asked
+    prefetcher().uploadReady();
+    for (const char* name : {"near0.png", "near1.png", "near2.png"}) {
+        Texture* t = cache().find(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->contentSize(), Size(64, 64));
+        EXPECT_TRUE(t->opaque());
+        EXPECT_EQ(cache().addImage(name), t);  // the scene finds it: nothing loaded twice
+    }
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(prefetcher().heldCount(), 3u);
+    EXPECT_EQ(prefetcher().aheadCount(), 3u);  // no scene shows them yet
+    // What is cached already is not fetched again.
+    prefetcher().expect({"near"}, {"near"});
+    EXPECT_EQ(prefetcher().pendingCount(), 0u);
+}
+
+TEST_F(PrefetcherTest, EachFrameUploadsABudgetAndAtLeastOnePicture) {
+    prefetcher().expect({}, {"far"});
+    prefetcher().waitIdle();
+    prefetcher().uploadSome();
+    EXPECT_EQ(prefetcher().heldCount(), 1u);  // 4 MiB is the frame's budget
+    director()->mainLoop(kFrame);             // the director uploads the next one in its frame
+    EXPECT_EQ(prefetcher().heldCount(), 2u);
+    EXPECT_TRUE(cache().find("far_big.png")->opaque());
+    EXPECT_FALSE(cache().find("far_clear.png")->opaque());
+}
+
+// A group over the budget: first what its scene showed when it was last left.
+TEST_F(PrefetcherTest, OverTheBudgetThePicturesLastShownComeFirst) {
+    prefetcher().setFetchBudget(size_t(5) << 20);  // one of the two big ones
+    prefetcher().expect({}, {"far"});
+    settle();
+    EXPECT_NE(cache().find("far_big.png"), nullptr);
+    EXPECT_EQ(cache().find("far_clear.png"), nullptr);
+    // The "far" scene opens and shows the other one; then it is left.
+    prefetcher().expect({"far"}, {});
+    RefPtr<Texture> shown(cache().addImage("far_clear.png"));
+    prefetcher().expect({"near"}, {});
+    shown.reset();
+    AutoreleasePool::current().drain();
+    cache().removeUnused();
+    EXPECT_EQ(cache().size(), 0u);
+    prefetcher().expect({"near"}, {"far"});
+    settle();
+    EXPECT_NE(cache().find("far_clear.png"), nullptr);
+    EXPECT_EQ(cache().find("far_big.png"), nullptr);
+}
+
+TEST_F(PrefetcherTest, BadPicturesAreLeftToTheCacheToReportAsUsual) {
+    prefetcher().expect({}, {"far"});
+    settle();
+    EXPECT_EQ(cache().find("far_missing.png"), nullptr);
+    EXPECT_EQ(cache().find("far_broken.png"), nullptr);
+    EXPECT_TRUE(eng::logcapture::lines().empty());
+    EXPECT_TRUE(cache().addImage("far_broken.png")->empty());
+    EXPECT_TRUE(eng::logcapture::contains("Texture: cannot load '" + dir_ + "/far_broken.png'"));
+}
+
+TEST_F(PrefetcherTest, PicturesOfScenesNoLongerExpectedAreLetGo) {
+    prefetcher().expect({}, {"near"});
+    settle();
+    const size_t live = Texture::liveCount();
+    // Changing course before the worker is done: what was queued for "far" never arrives.
+    prefetcher().expect({"near"}, {"far"});
+    prefetcher().expect({"near"}, {});
+    settle();
+    EXPECT_EQ(cache().find("far_big.png"), nullptr);
+    EXPECT_EQ(Texture::liveCount(), live);
+    // Round and round: the cache keeps only what the last expect() names, so memory stays flat.
+    for (int round = 0; round < 5; ++round) {
+        prefetcher().expect({"near"}, {"far"});
+        settle();
+        prefetcher().expect({"far"}, {});
+        cache().removeUnused();
+        EXPECT_EQ(cache().find("near0.png"), nullptr);
+        prefetcher().expect({}, {"near"});
+        settle();
+        cache().removeUnused();
+        EXPECT_EQ(cache().find("far_big.png"), nullptr);
+        EXPECT_EQ(Texture::liveCount(), live) << round;
+    }
+    // A picture the cache let go of (a share empties it) is not held on to either.
+    cache().removeAll();
+    prefetcher().expect({"near"}, {});
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(prefetcher().heldCount(), 0u);
+    EXPECT_EQ(Texture::liveCount(), live - 3);
+}
+
+TEST_F(PrefetcherTest, WithoutAManifestNothingIsFetched) {
+    std::filesystem::remove(dir_ + "/manifest.tsv");
+    prefetcher().expect({}, {"near"});
+    settle();
+    EXPECT_EQ(prefetcher().heldCount(), 0u);
+    EXPECT_EQ(cache().size(), 0u);
+}
+
+}  // namespace
