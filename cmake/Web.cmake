@@ -16,7 +16,7 @@ set(BRINDELLE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-overl
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 # The native backends: libpng/libjpeg, FreeType, FFmpeg and SDL2 audio, SQLite, pugixml, EGL.
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX
-  "/(render/Font|render/HeadlessGL|audio/AudioDecoder|audio/DeviceAudioBackend|audio/AudioMixer|platform/SettingsStoreSqlite|platform/PropertyListXml)\\.cpp$")
+  "/(render/Font|render/HeadlessGL|audio/AudioDecoder|audio/FFmpegLibrary|audio/DeviceAudioBackend|audio/AudioMixer|platform/SettingsStoreSqlite|platform/PropertyListXml)\\.cpp$")
 add_library(engine STATIC ${ENGINE_SOURCES})
 target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR}/engine)
 target_compile_options(engine PRIVATE ${BRINDELLE_WARNINGS})

@@ -31,6 +31,10 @@ TexturePrefetcher::~TexturePrefetcher() {
 }
 
 void TexturePrefetcher::expect(const std::vector<std::string>& opening, const std::vector<std::string>& next) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads, and the browser decodes its pictures itself.
+    return;
+#endif
     readManifest();
     noteShown();
     opening_ = opening;
@@ -171,8 +175,10 @@ void TexturePrefetcher::waitIdle() {
 }
 
 void TexturePrefetcher::work() {
+#ifdef __linux__
     // Behind the main thread: on a machine of two cores the frame comes first.
     setpriority(PRIO_PROCESS, gettid(), 10);
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || trim_ || !jobs_.empty(); });

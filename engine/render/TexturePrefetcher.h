@@ -28,7 +28,8 @@
 // switch freed a scene's worth of pictures): walking the heap takes milliseconds, which the
 // main thread's frame would otherwise pay.
 //
-// Does not: log (a picture that fails to decode is simply left for the cache to load and report
+// Does not: run a worker in the browser build (no threads there; the browser decodes pictures
+// itself), log (a picture that fails to decode is simply left for the cache to load and report
 // the usual way), prefetch anything without a manifest, or decode a file twice at once.
 #pragma once
 #include <condition_variable>
