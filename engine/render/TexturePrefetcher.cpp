@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/FileUtils.h"
@@ -63,7 +64,15 @@ void TexturePrefetcher::readManifest() {
         if (pw <= 0 || ph <= 0 || size_t(pw) * size_t(ph) > Image::kMaxPixels) continue;
         group.erase(std::find_if(group.begin(), group.end(), [](char c) { return c == '\r' || c == '\n'; }),
                     group.end());
-        manifest_.push_back({name, size_t(pw) * size_t(ph) * 4, group});
+        // A trimmed picture decodes only its kept rectangle: that is what the budget counts.
+        long kw = pw, kh = ph, kx = 0, ky = 0;
+        for (std::string field; std::getline(fields, field, '\t');)
+            if (field.rfind("trim=", 0) == 0 &&
+                std::sscanf(field.c_str() + 5, "%ld,%ld,%ld,%ld", &kx, &ky, &kw, &kh) == 4 && kw > 0 && kh > 0 &&
+                kw <= pw && kh <= ph)
+                break;
+        if (kw <= 0 || kh <= 0 || kw > pw || kh > ph) kw = pw, kh = ph;
+        manifest_.push_back({name, size_t(kw) * size_t(kh) * 4, group});
     }
 }
 
