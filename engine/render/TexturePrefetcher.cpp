@@ -173,9 +173,18 @@ void TexturePrefetcher::upload(size_t budgetBytes) {
 }
 
 size_t TexturePrefetcher::aheadCount() const {
-    return size_t(std::count_if(held_.begin(), held_.end(), [](const auto& h) {
-        return h.second.texture->refCount() == 2;
-    }));
+    // A held picture only the cache holds besides us is ahead; so is an atlas page that only
+    // the cache and such pictures hold (each region holds its page).
+    size_t ahead = 0;
+    std::unordered_map<const Texture*, int> aheadOnPage;
+    for (const auto& [name, h] : held_) {
+        if (h.texture->refCount() != 2) continue;
+        ++ahead;
+        if (const Texture* page = h.texture->page()) ++aheadOnPage[page];
+    }
+    for (const auto& [page, regions] : aheadOnPage)
+        if (page->refCount() == 1 + regions) ++ahead;
+    return ahead;
 }
 
 void TexturePrefetcher::waitIdle() {

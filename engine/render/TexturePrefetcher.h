@@ -73,7 +73,8 @@ public:
     void waitIdle();
 
     size_t heldCount() const { return held_.size(); }
-    // Held pictures that only the cache and the prefetcher hold: no scene shows them yet.
+    // Held pictures that only the cache and the prefetcher hold (no scene shows them yet), and
+    // the atlas pages that only such pictures hold.
     size_t aheadCount() const;
     size_t pendingCount() const { return inFlight_.size(); }
 

@@ -148,6 +148,26 @@ TEST_F(PrefetcherTest, PicturesOfScenesNoLongerExpectedAreLetGo) {
     EXPECT_EQ(Texture::liveCount(), live - 3);
 }
 
+// The leak checks leave out what was brought in ahead: an atlas page that only pictures no
+// scene shows yet hold is ahead too, and stops being so once a scene shows one of them.
+TEST_F(PrefetcherTest, AnAtlasPageBroughtInAheadCountsAsAhead) {
+    picture("paged_a.png", 32, 32, 255);
+    picture("paged_b.png", 32, 32, 255);
+    picture("atlas_paged_0.png", 64, 32, 255);
+    std::ofstream(dir_ + "/manifest.tsv", std::ios::app)
+        << "paged_a.png\t32\t32\tpaged\ttrim=0,0,32,32\tpage=atlas_paged_0.png,0,0\n"
+        << "paged_b.png\t32\t32\tpaged\ttrim=0,0,32,32\tpage=atlas_paged_0.png,32,0\n";
+    const size_t live = Texture::liveCount();
+    prefetcher().expect({}, {"paged"});
+    settle();
+    ASSERT_NE(cache().find("paged_a.png"), nullptr);
+    ASSERT_NE(cache().find("paged_a.png")->page(), nullptr);
+    EXPECT_EQ(Texture::liveCount(), live + 3);  // two regions and their page
+    EXPECT_EQ(prefetcher().aheadCount(), 3u);
+    RefPtr<Texture> shown(cache().addImage("paged_a.png"));
+    EXPECT_EQ(prefetcher().aheadCount(), 1u);  // the page is the shown picture's now
+}
+
 TEST_F(PrefetcherTest, WithoutAManifestNothingIsFetched) {
     std::filesystem::remove(dir_ + "/manifest.tsv");
     prefetcher().expect({}, {"near"});
