@@ -28,6 +28,7 @@
 #include "director/Director.h"
 #include "render/HeadlessGL.h"
 #include "render/TextureCache.h"
+#include "render/TexturePrefetcher.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -36,10 +37,14 @@ constexpr int kWarmBuilds = 5;
 constexpr const char* kDrives = BRINDELLE_BENCH_DIR "/drives.txt";
 constexpr double kMB = 1 << 20;
 
-// The running scene replaced by an empty one, and every picture nobody holds dropped.
+// The running scene replaced by an empty one, and every picture nobody holds dropped: those
+// the prefetcher decoded ahead for it too (the scene before it in the table is often the one
+// before it on the road of play), or its cold build would find them ready.
 void dropEveryPicture() {
     eng::Director* d = eng::Director::getInstance();
     d->replaceScene(eng::Scene::create());
+    d->getPrefetcher()->expect({}, {});
+    d->getPrefetcher()->waitIdle();
     brindelle_frame(1.0 / 60);
     d->getTextureCache()->removeUnused();
 }
