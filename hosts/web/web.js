@@ -110,6 +110,7 @@
   window.addEventListener('keydown', (e) => {
     if (e.key !== 'Escape' || !running) return;
     e.preventDefault();
+    if (e.repeat) return;  // a held key is one press, as on the desktop
     Module._brindelle_back_key();
   });
   history.pushState({brindelle: true}, '');

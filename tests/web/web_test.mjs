@@ -271,6 +271,15 @@ const cases = {
     await page.goBack();
     await page.waitForFunction(() => brindelleDebug.check('logged', 'Back Key Click'), null, {timeout: 5000})
       .catch(() => fail('the back gesture did not reach the game'));
+    // A held Escape is one back key: the browser's key repeats are not more presses.
+    const backs = async () => (await page.evaluate(() => brindelleDebug.state())).log
+      .filter((l) => l.endsWith('Back Key Click')).length;
+    const before = await backs();
+    for (let i = 0; i < 3; ++i) await page.keyboard.down('Escape');  // the 2nd and 3rd repeat
+    await page.keyboard.up('Escape');
+    await page.evaluate(() => brindelleDebug.frames(1));
+    const held = (await backs()) - before;
+    if (held !== 1) fail(`a held Escape was ${held} back keys`);
     await context.close();
   },
 
