@@ -413,6 +413,8 @@ const server = await serve(webDir);
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await chromium.launch({
   executablePath: chromiumPath(),
+  // playwright-core turns Chromium's sandbox off unless asked; Chromium refuses it only to root.
+  chromiumSandbox: process.getuid() !== 0,
   // Without the network's background services: this machine's closed network refuses them.
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
          '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
