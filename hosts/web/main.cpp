@@ -29,6 +29,11 @@ void hostMethod(void* method, int argc, const char* const* argv) {
     web_host_call(static_cast<const char*>(method), argc > 0 ? argv[0] : "");
 }
 
+// The game cannot start in this browser: the page tells the player instead of the loading bar.
+EM_JS(void, web_cannot_start, (const char* reason), {
+    Module.brindelleCannotStart = UTF8ToString(reason);
+});
+
 // The game's log on the browser's console.
 void logLine(void*, const char* line) { std::fprintf(stderr, "%s\n", line); }
 
@@ -65,6 +70,7 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 0;
     if (!makeContext()) {
         std::fprintf(stderr, "brindelle: this browser has no WebGL\n");
+        web_cannot_start("this browser has no WebGL");
         return 1;
     }
     brindelle_library_load(nullptr);

@@ -265,6 +265,11 @@
     });
   }];
   Module.postRun = [() => {
+    if (Module.brindelleCannotStart) {
+      fill.parentNode.remove();
+      status.textContent = 'The game cannot start: ' + Module.brindelleCannotStart + '.';
+      return;
+    }
     document.getElementById('loading').remove();
     running = true;
     layout();

@@ -9,6 +9,7 @@
 //             line in a good entry is logged and the rest is read;
 //   label     the salon's text measures as the headless host's FreeType label does;
 //   desktop   a wide window gets a 3:4 column in the middle, and the mouse is a finger;
+//   nowebgl   a browser without WebGL is told on the page, and the game does not run;
 //   lifecycle eleven fingers at once, the page going to the background and back, and the
 //             WebGL context lost and given back.
 //
@@ -358,6 +359,25 @@ Object.assign(cases, {
     await page.mouse.up();
     await page.evaluate(() => brindelleDebug.frames(30));
     if (!(await page.evaluate(() => brindelleDebug.check('scene', 'HelloWorld')))) fail('the click did not open the menu');
+    await context.close();
+  },
+
+  async nowebgl(browser, base, fail, log) {
+    // A browser without WebGL: the page says so where the loading bar was, and runs no frames.
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    page.on('console', (m) => log.push(m.text()));
+    page.on('pageerror', (e) => log.push('page error: ' + e.message));
+    await page.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return /webgl/.test(type) ? null : getContext.call(this, type, ...rest);
+      };
+    });
+    await page.goto(base + '?debug');
+    await page.waitForFunction(() => /WebGL/.test(document.body.innerText), null, {timeout: 60000})
+      .catch(() => fail('no word to the player: ' + JSON.stringify(log.slice(-3))));
+    if (await page.evaluate(() => brindelleDebug.ready)) fail('the game runs without WebGL');
     await context.close();
   },
 
