@@ -50,7 +50,7 @@ Director::Director()
       touches_(std::make_unique<TouchDispatcher>()),
       notifications_(std::make_unique<NotificationCenter>()),
       textures_(std::make_unique<TextureCache>(*files_)),
-      prefetcher_(std::make_unique<TexturePrefetcher>(*textures_, *files_)),
+      prefetcher_(std::make_unique<TexturePrefetcher>(*textures_)),
       settings_(std::make_unique<SettingsStore>()),
       hostCalls_(std::make_unique<HostCalls>()) {
 }

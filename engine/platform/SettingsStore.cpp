@@ -121,6 +121,21 @@ void SettingsStore::flush() {
     retryAt_ = now() + kRetrySeconds;
 }
 
+void SettingsStore::close() {
+    waitForLockOnClose();
+    retryAt_ = 0;
+    flush();
+    if (db_ && !pending_.empty())
+        log("SettingsStore: %zu changes to '%s' could not be saved before closing", pending_.size(),
+            path_.c_str());
+    closeDatabase();
+    values_.clear();
+    pending_.clear();
+    path_.clear();
+    readOnly_ = flushFailed_ = false;
+    retryAt_ = 0;
+}
+
 void SettingsStore::retryFailedFlush() {
     if (flushFailed_) flush();
 }

@@ -223,20 +223,9 @@ bool SettingsStore::load(bool& unreadable) {
     return false;
 }
 
-void SettingsStore::close() {
+void SettingsStore::waitForLockOnClose() {
     // The last chance to save: worth waiting for a lock here, and no retry is coming.
     if (db_) sqlite3_busy_timeout(sql(db_), kCloseWaitMs);
-    retryAt_ = 0;
-    flush();
-    if (db_ && !pending_.empty())
-        log("SettingsStore: %zu changes to '%s' could not be saved before closing", pending_.size(),
-            path_.c_str());
-    closeDatabase();
-    values_.clear();
-    pending_.clear();
-    path_.clear();
-    readOnly_ = flushFailed_ = false;
-    retryAt_ = 0;
 }
 
 void SettingsStore::closeDatabase() {

@@ -45,6 +45,8 @@ bool readLine(const std::string& line, std::string& name, PictureRecord& r) {
     const auto fields = split(line, '\t');
     if (fields.size() < 4 || fields[0].empty()) return false;
     name = fields[0];
+    r.scene = fields[3];
+    if (!r.scene.empty() && r.scene.back() == '\r') r.scene.pop_back();
     if (!toInt(fields[1], r.trim.fullW) || !toInt(fields[2], r.trim.fullH)) return false;
     bool hasTrim = false;
     for (size_t i = 4; i < fields.size(); ++i)
@@ -75,8 +77,11 @@ PictureManifest PictureManifest::parse(const std::string& text, const std::strin
         if (line.empty()) continue;
         std::string name;
         PictureRecord r;
-        if (readLine(line, name, r)) m.records_[name] = r;
-        else ++bad;
+        if (!readLine(line, name, r)) {
+            ++bad;
+            continue;
+        }
+        if (m.records_.insert_or_assign(name, r).second) m.names_.push_back(name);
     }
     if (bad) log("TextureCache: %d unreadable lines in %s; those pictures are shown whole", bad, path.c_str());
     return m;

@@ -8,12 +8,14 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "render/Texture.h"
 
 namespace eng {
 
 struct PictureRecord {
+    std::string scene;  // the art group the picture belongs to
     PictureTrim trim;
     std::string page;  // "" when the picture is only its own file
     int pageX = 0, pageY = 0;
@@ -28,9 +30,12 @@ public:
 
     const PictureRecord* find(const std::string& name) const;
     size_t size() const { return records_.size(); }
+    // The names of the readable lines, in the file's order.
+    const std::vector<std::string>& names() const { return names_; }
 
 private:
     std::unordered_map<std::string, PictureRecord> records_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace eng

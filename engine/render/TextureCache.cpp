@@ -23,11 +23,21 @@ TextureCache::Resolved TextureCache::resolve(const std::string& fileName) {
     r.file = files_.fullPathFor(fileName);
     if (r.file.empty()) return r;
     const auto [folder, name] = splitPath(r.file);
-    auto m = manifests_.find(folder);
-    if (m == manifests_.end()) m = manifests_.emplace(folder, PictureManifest::load(folder + "manifest.tsv")).first;
-    r.record = m->second.find(name);
+    r.record = manifestIn(folder).find(name);
     if (r.record && !r.record->page.empty()) r.page = folder + r.record->page;
     return r;
+}
+
+const PictureManifest& TextureCache::manifestIn(const std::string& folder) {
+    auto m = manifests_.find(folder);
+    if (m == manifests_.end()) m = manifests_.emplace(folder, PictureManifest::load(folder + "manifest.tsv")).first;
+    return m->second;
+}
+
+const PictureManifest& TextureCache::manifestBeside(const std::string& fileName) {
+    static const PictureManifest kNone;
+    const std::string file = files_.fullPathFor(fileName);
+    return file.empty() ? kNone : manifestIn(splitPath(file).first);
 }
 
 std::string TextureCache::sourceFile(const std::string& fileName) {

@@ -43,6 +43,8 @@ public:
     size_t pageCount() const { return pages_.size(); }
     // What the cached textures and pages take on the GPU: 4 bytes a pixel (a region takes none).
     size_t bytes() const;
+    // The manifest of the folder `fileName` is found in (empty when it is found nowhere).
+    const PictureManifest& manifestBeside(const std::string& fileName);
 
 private:
     // What a name resolves to: its full path, its manifest record (or null), its page's path.
@@ -54,6 +56,7 @@ private:
     Resolved resolve(const std::string& fileName);
     Texture* load(const Resolved& r);
     Texture* page(const std::string& fullPath);
+    const PictureManifest& manifestIn(const std::string& folder);
 
     FileUtils& files_;
     std::unordered_map<std::string, Texture*> textures_;  // each retained once by the cache

@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 
-#include "platform/FileUtils.h"
 #include "render/TextureCache.h"
 
 namespace eng {
@@ -49,30 +46,13 @@ void TexturePrefetcher::expect(const std::vector<std::string>& opening, const st
 void TexturePrefetcher::readManifest() {
     if (manifestRead_) return;
     manifestRead_ = true;
-    std::string text;
-    const std::string path = files_.fullPathFor("manifest.tsv");
-    if (path.empty() || !FileUtils::readFile(path, text)) return;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string name, w, h, group;
-        if (!std::getline(fields, name, '\t') || !std::getline(fields, w, '\t') || !std::getline(fields, h, '\t') ||
-            !std::getline(fields, group, '\t'))
-            continue;
-        const long pw = std::atol(w.c_str()), ph = std::atol(h.c_str());
-        if (pw <= 0 || ph <= 0 || size_t(pw) * size_t(ph) > Image::kMaxPixels) continue;
-        group.erase(std::find_if(group.begin(), group.end(), [](char c) { return c == '\r' || c == '\n'; }),
-                    group.end());
+    // The cache has read the pack's manifest already; its records say each picture's scene.
+    const PictureManifest& m = cache_.manifestBeside("manifest.tsv");
+    for (const std::string& name : m.names()) {
+        const PictureRecord& r = *m.find(name);
+        if (size_t(r.trim.fullW) * size_t(r.trim.fullH) > Image::kMaxPixels) continue;
         // A trimmed picture decodes only its kept rectangle: that is what the budget counts.
-        long kw = pw, kh = ph, kx = 0, ky = 0;
-        for (std::string field; std::getline(fields, field, '\t');)
-            if (field.rfind("trim=", 0) == 0 &&
-                std::sscanf(field.c_str() + 5, "%ld,%ld,%ld,%ld", &kx, &ky, &kw, &kh) == 4 && kw > 0 && kh > 0 &&
-                kw <= pw && kh <= ph)
-                break;
-        if (kw <= 0 || kh <= 0 || kw > pw || kh > ph) kw = pw, kh = ph;
-        manifest_.push_back({name, size_t(kw) * size_t(kh) * 4, group});
+        manifest_.push_back({name, size_t(r.trim.w) * size_t(r.trim.h) * 4, r.scene});
     }
 }
 

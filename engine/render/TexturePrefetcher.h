@@ -47,7 +47,6 @@
 
 namespace eng {
 
-class FileUtils;
 class TextureCache;
 
 class TexturePrefetcher {
@@ -56,7 +55,7 @@ public:
     // About one and a third full-window pictures a frame; at least one picture is uploaded.
     static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 
-    TexturePrefetcher(TextureCache& cache, FileUtils& files) : cache_(cache), files_(files) {}
+    explicit TexturePrefetcher(TextureCache& cache) : cache_(cache) {}
     void setFetchBudget(size_t bytes) { fetchBudget_ = bytes; }
     ~TexturePrefetcher();
     TexturePrefetcher(const TexturePrefetcher&) = delete;
@@ -93,7 +92,6 @@ private:
     void work();
 
     TextureCache& cache_;
-    FileUtils& files_;
     bool manifestRead_ = false;
     std::vector<Picture> manifest_;
     size_t fetchBudget_ = kFetchBudgetBytes;

@@ -204,19 +204,7 @@ bool SettingsStore::open(const std::string& filePath) {
     return true;
 }
 
-void SettingsStore::close() {
-    retryAt_ = 0;
-    flush();
-    if (db_ && !pending_.empty())
-        log("SettingsStore: %zu changes to '%s' could not be saved before closing", pending_.size(),
-            path_.c_str());
-    closeDatabase();
-    values_.clear();
-    pending_.clear();
-    path_.clear();
-    readOnly_ = flushFailed_ = false;
-    retryAt_ = 0;
-}
+void SettingsStore::waitForLockOnClose() {}  // one setItem holds no lock
 
 void SettingsStore::closeDatabase() { db_ = nullptr; }
 
