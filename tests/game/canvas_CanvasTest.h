@@ -71,6 +71,13 @@ protected:
     // Swatches by their callback (most of the 24 lie beyond the window until the row is dragged).
     void pick(int swatch) { design->Paint1_Menu_Touch(item(Paint2_Button_Panel_Menu, 2000 + swatch)); }
     void category(int tag) { tapNode(barItem(tag)); }
+    // The canvas with the first clip-art sticker placed and slid to the middle, (370, 450).
+    void openWithASticker() {
+        openCanvas();
+        category(103);
+        tapNode(item(Buttons_Button_Panel_Menu, 3001));
+        seconds(0.6);
+    }
 
 public:
     // ---- pixels ------------------------------------------------------------------------------------

@@ -138,20 +138,14 @@ TEST_F(CanvasTest, AFingerThatLandsOnAShownStripDragsItAndPaintsNothing) {
 }
 
 TEST_F(CanvasTest, AStrokeOnASelectedStickerMovesItAndPaintsNothing) {
-    openCanvas();
-    category(103);
-    tapNode(item(Buttons_Button_Panel_Menu, 3001));
-    seconds(0.6);
+    openWithASticker();
     drag(370, 450, 300, 700, 5);
     EXPECT_TRUE(transparent(canvasPicture()));
     EXPECT_EQ(design->sticker(Design::kFirstStickerTag)->getPosition(), eng::Vec2(300, 700));
 }
 
 TEST_F(CanvasTest, ACancelledTouchEndsTheGestureLikeALift) {
-    openCanvas();
-    category(103);
-    tapNode(item(Buttons_Button_Panel_Menu, 3001));
-    seconds(0.6);
+    openWithASticker();
     fingers(0, {{0, 370, 450}, {1, 400, 460}});
     EXPECT_EQ(design->selectedSticker(), Design::kFirstStickerTag);
     EXPECT_EQ(design->gestureMode(), 2);

@@ -250,10 +250,7 @@ TEST_F(ShareTest, TheSharedPictureShowsThePaintingAndNoControls) {
 }
 
 TEST_F(ShareTest, TheShareTouchNeitherStampsNorPaintsNorMovesAStickerAndTheStripsStayAsTheyWere) {
-    openCanvas();
-    category(103);
-    tapNode(item(Buttons_Button_Panel_Menu, 3001));
-    seconds(0.6);
+    openWithASticker();
     // A sticker under the share button.
     drag(370, 450, 690, 880, 4);
     eng::Sprite* s = design->sticker(Design::kFirstStickerTag);
