@@ -7,7 +7,7 @@
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "platform/FileUtils.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 
 inline eng::Director* startOffscreenDirector(eng::HeadlessGL& gl) {
     if (!gl.create(768, 1024)) {

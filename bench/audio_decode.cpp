@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Figures.h"
-#include "audio/AudioDecoder.h"
+#include "audio/native/AudioDecoder.h"
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : std::string(BRINDELLE_ASSET_DIR) + "/bgsound.mp3";

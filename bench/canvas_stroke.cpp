@@ -18,7 +18,7 @@
 #include "Figures.h"
 #include "OffscreenDirector.h"
 #include "brindelle.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 
 namespace {
 

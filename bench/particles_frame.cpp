@@ -20,7 +20,7 @@
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "platform/FileUtils.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/ParticleSystem.h"

@@ -24,7 +24,7 @@
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "platform/FileUtils.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 #include "scene/RenderTexture.h"

@@ -26,7 +26,7 @@
 #include "ScriptRunner.h"
 #include "brindelle.h"
 #include "director/Director.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/TextureCache.h"
 #include "render/TexturePrefetcher.h"
 #include "scene/Scene.h"

@@ -21,7 +21,7 @@
 #include "base/Ref.h"
 #include "brindelle.h"
 #include "director/Director.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/TextureCache.h"
 
 namespace {

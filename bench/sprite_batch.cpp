@@ -25,7 +25,7 @@
 #include "OffscreenDirector.h"
 #include "base/Ref.h"
 #include "director/Director.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"

@@ -11,7 +11,7 @@
 #include "OffscreenDirector.h"
 #include "SceneTable.h"
 #include "director/Director.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"

@@ -1,34 +1,14 @@
-# The web host: the game library, the engine on its web backends and hosts/web, compiled with
-# emscripten to WebAssembly (WebGL 1). Emscripten's ports download their sources at build time,
-# so nothing here uses them: pictures, text, sound, settings and property lists go through the
-# browser (the engine/*/web/ backends), everything else is the same code as the native build.
+# The web host: hosts/web on the game library and the engine (both defined in CMakeLists.txt,
+# the engine with its engine/*/web/ backends), compiled with emscripten to WebAssembly (WebGL 1).
+# Emscripten's ports download their sources at build time, so nothing here uses them: pictures,
+# text, sound, settings and property lists go through the browser, everything else is the same
+# code as the native build.
 #
 #   emcmake cmake -S . -B build-web -DBRINDELLE_WEB_ASSETS=build/assets
 #
 # The asset pack is the native build's (art/ needs cairo): it is packed into one file beside the
 # page (assets.pack, listed in assets.json), which the page preloads.
 set(BRINDELLE_WEB_ASSETS "" CACHE PATH "The generated asset pack (the native build's assets folder)")
-# The native build's warnings. Clang adds two that GCC's -Wall leaves out: -Woverloaded-virtual
-# (the scene kit's touch handlers overload the layer's on purpose) and unused constants.
-set(BRINDELLE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-overloaded-virtual
-  -Wno-unused-const-variable)
-
-file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-# The native backends: libpng/libjpeg, FreeType, FFmpeg and SDL2 audio, SQLite, pugixml, EGL.
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX
-  "/(render/Font|render/HeadlessGL|audio/AudioDecoder|audio/FFmpegLibrary|audio/DeviceAudioBackend|audio/AudioMixer|platform/SettingsStoreSqlite|platform/PropertyListXml)\\.cpp$")
-add_library(engine STATIC ${ENGINE_SOURCES})
-target_include_directories(engine PUBLIC ${CMAKE_SOURCE_DIR}/engine)
-target_compile_options(engine PRIVATE ${BRINDELLE_WARNINGS})
-
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS Classes/*.cpp jni/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/jni/java/")
-add_library(brindelle STATIC ${GAME_SOURCES})
-target_include_directories(brindelle PUBLIC ${CMAKE_SOURCE_DIR}/Classes ${CMAKE_SOURCE_DIR}/jni)
-target_compile_options(brindelle PRIVATE ${BRINDELLE_WARNINGS})
-target_link_libraries(brindelle PUBLIC engine)
-set(BRINDELLE_TRACKING_ID "UA-00000000-1" CACHE STRING "Analytics tracking id handed to the host")
-target_compile_definitions(brindelle PRIVATE BRINDELLE_TRACKING_ID="${BRINDELLE_TRACKING_ID}")
 
 # The page calls these from JavaScript: input, lifecycle, the native methods and the debug views.
 set(WEB_EXPORTS _main _malloc _free _brindelle_touches_begin _brindelle_touches_move

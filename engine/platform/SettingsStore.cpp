@@ -11,7 +11,8 @@
 #include "base/Log.h"
 
 // The typed getters and setters and the flush schedule, the same on every backend; the file
-// behind them is SettingsStoreSqlite.cpp (SQLite) or web/SettingsStoreWeb.cpp (the browser).
+// behind them is native/SettingsStoreSqlite.cpp (SQLite) or web/SettingsStoreWeb.cpp (the
+// browser).
 
 namespace eng {
 

@@ -20,7 +20,7 @@
 #include "ScriptFile.h"
 #include "ScriptRunner.h"
 #include "brindelle.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 
 namespace {
 

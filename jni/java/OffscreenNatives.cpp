@@ -9,7 +9,7 @@
 #include "JavaEnv.h"
 #include "base/Log.h"
 #include "brindelle.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 
 namespace offscreennatives {
 namespace {

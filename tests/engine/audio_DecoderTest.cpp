@@ -12,7 +12,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "audio/AudioDecoder.h"
+#include "audio/native/AudioDecoder.h"
 #include "base/Log.h"
 
 namespace {

@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/AudioDecoder.h"
-#include "audio/DeviceAudioBackend.h"
+#include "audio/native/AudioDecoder.h"
+#include "audio/native/DeviceAudioBackend.h"
 #include "base/Log.h"
 
 namespace {

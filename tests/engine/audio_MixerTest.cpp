@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/AudioMixer.h"
+#include "audio/native/AudioMixer.h"
 
 namespace {
 

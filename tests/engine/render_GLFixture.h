@@ -9,7 +9,7 @@
 #include "base/Geometry.h"
 #include "base/Log.h"
 #include "base/Ref.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"

@@ -8,7 +8,7 @@
 #include "director/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/SettingsStore.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
 #include "scene/ParticleSystem.h"

@@ -9,7 +9,7 @@
 #include "base/Log.h"
 #include "director/Director.h"
 #include "platform/FileUtils.h"
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 #include "render/Renderer.h"
 #include "scene/Scene.h"
 

@@ -1,9 +1,9 @@
-#include "audio/AudioDecoder.h"
+#include "audio/native/AudioDecoder.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "audio/FFmpegLibrary.h"
+#include "audio/native/FFmpegLibrary.h"
 #include "base/Log.h"
 
 namespace eng {

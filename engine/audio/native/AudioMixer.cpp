@@ -1,4 +1,4 @@
-#include "audio/AudioMixer.h"
+#include "audio/native/AudioMixer.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "audio/DeviceAudioBackend.h"
+#include "audio/native/DeviceAudioBackend.h"
 
 #include <SDL2/SDL.h>
 
-#include "audio/AudioDecoder.h"
+#include "audio/native/AudioDecoder.h"
 #include "base/Log.h"
 
 namespace eng {

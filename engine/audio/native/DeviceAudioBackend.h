@@ -12,7 +12,7 @@
 #include <string>
 
 #include "audio/AudioEngine.h"
-#include "audio/AudioMixer.h"
+#include "audio/native/AudioMixer.h"
 
 namespace eng {
 

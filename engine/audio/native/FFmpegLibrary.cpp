@@ -1,4 +1,4 @@
-#include "audio/FFmpegLibrary.h"
+#include "audio/native/FFmpegLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,5 +1,5 @@
 // The property list's reader in the browser build: the page's DOMParser reads the XML (the
-// native build reads it with pugixml, PropertyListXml.cpp), and the same flat walk keeps the
+// native build reads it with pugixml, native/PropertyListXml.cpp), and the same flat walk keeps the
 // top-level dict's keys with their true/false, number and string values.
 #include <emscripten.h>
 

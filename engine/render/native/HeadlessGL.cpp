@@ -1,4 +1,4 @@
-#include "render/HeadlessGL.h"
+#include "render/native/HeadlessGL.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
