@@ -12,14 +12,14 @@ bool SessionRecorder::open(const std::string& path, int width, int height, const
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
-    char head[512];
-    std::snprintf(head, sizeof head,
-                  "# A Brindelle session recorded in the desktop window on %s.\n"
-                  "# Window %d x %d pixels, language %s, random seed %u. Replay it with\n"
-                  "#   ./run headless --shots DIR %s   (or brindelle_desktop --replay %s)\n"
-                  "#! --size %dx%d --lang %s --seed %u",
-                  when, width, height, language.c_str(), seed, path.c_str(), path.c_str(), width, height,
-                  language.c_str(), seed);
+    // Built whole: a long path must not cut off the "#!" line the replay reads.
+    const std::string size = std::to_string(width) + "x" + std::to_string(height), seedText = std::to_string(seed);
+    const std::string head = std::string("# A Brindelle session recorded in the desktop window on ") + when + ".\n" +
+                             "# Window " + std::to_string(width) + " x " + std::to_string(height) + " pixels, language " +
+                             language + ", random seed " + seedText + ". Replay it with\n" +
+                             "#   ./run headless --shots DIR " + path + "   (the last screen lands in DIR/final.png)\n" +
+                             "# or in a window: brindelle_desktop --replay " + path + "\n" +
+                             "#! --size " + size + " --lang " + language + " --seed " + seedText;
     line(head);
     return true;
 }

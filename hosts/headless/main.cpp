@@ -24,6 +24,9 @@
 
 namespace {
 
+// The last screen of a script that takes no shot of its own, in its --shots folder.
+const char kFinalShot[] = "final.png";
+
 int usage(const char* why) {
     fprintf(stderr, "%s%susage: brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]\n"
                     "       [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-\n%s",
@@ -134,7 +137,9 @@ int main(int argc, char** argv) {
     brindelle_surface_ready(opt.width, opt.height);
 
     HeadlessHooks hooks;
-    hooks.saveShot = [&gl](const std::string& path) {
+    int shots = 0;
+    hooks.saveShot = [&gl, &shots](const std::string& path) {
+        ++shots;
         makeDirs(path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/')));
         // A window shows the colours as drawn and never its alpha: a screenshot is opaque.
         eng::Image shot = gl.readPixels();
@@ -155,6 +160,12 @@ int main(int argc, char** argv) {
         runner.frames(1);
     }
     const int code = runner.run(script);
+    // A recording has no shot line of its own: given a folder for shots, it still gets the
+    // screen it ended on, the one a bug report wants.
+    if (!opt.shotDir.empty() && shots == 0) {
+        const std::string last = script::outputPath(opt.shotDir, kFinalShot, false);
+        if (hooks.saveShot(last)) printf("the last screen is in %s\n", last.c_str());
+    }
     runner.printStats();
     brindelle_shutdown();
     return code;

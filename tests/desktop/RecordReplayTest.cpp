@@ -23,6 +23,15 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
+// Pixels whose colour differs; every pixel when the sizes differ.
+int differingPixels(const eng::Image& a, const eng::Image& b) {
+    if (a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size()) return a.width * a.height;
+    int differ = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4)
+        differ += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+    return differ;
+}
+
 int runHeadless(const std::string& args) {
     const std::string cmd = std::string(BRINDELLE_BINARY_DIR) + "/brindelle_headless " + args + " > /dev/null 2>&1";
     const int status = std::system(cmd.c_str());
@@ -180,12 +189,16 @@ TEST(RecordAndReplay, ASessionInTheWindowReplaysHeadlessToTheSameSceneStateAndSc
 
     EXPECT_EQ(readAll(dir + "/scene.json"), scene + "\n");
     EXPECT_EQ(readAll(dir + "/state.json"), state + "\n");
-    const eng::Image a = eng::Image::load(dir + "/desktop.png"), b = eng::Image::load(dir + "/headless.png");
+    const eng::Image a = eng::Image::load(dir + "/desktop.png");
     ASSERT_EQ(a.width, 600);
-    ASSERT_EQ(a.width, b.width);
-    ASSERT_EQ(a.height, b.height);
-    int differ = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4)
-        differ += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
-    EXPECT_EQ(differ, 0) << "pixels that differ between " << dir << "/desktop.png and headless.png";
+    EXPECT_EQ(differingPixels(a, eng::Image::load(dir + "/headless.png")), 0)
+        << "pixels that differ between " << dir << "/desktop.png and headless.png";
+
+    // The recording as it stands, replayed as its head says: the folder gets the last screen.
+    EXPECT_NE(recording.find("--shots DIR " + o.recordFile + "   (the last screen lands in DIR/final.png)"),
+              std::string::npos)
+        << recording.substr(0, 400);
+    ASSERT_EQ(runHeadless("--writable " + dir + "/headless-data2 --shots " + dir + "/bug " + o.recordFile), 0);
+    EXPECT_EQ(differingPixels(a, eng::Image::load(dir + "/bug/final.png")), 0)
+        << "pixels that differ between " << dir << "/desktop.png and bug/final.png";
 }
