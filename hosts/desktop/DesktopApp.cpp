@@ -5,6 +5,10 @@
 #include <fstream>
 #include <vector>
 
+#ifdef BRINDELLE_HAS_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "ScriptFile.h"
 #include "ScriptRunner.h"
 #include "brindelle.h"
@@ -31,6 +35,21 @@ void logLine(void* verbose, const char* line) {
     if (*static_cast<bool*>(verbose) || l.rfind("Audio: no sound", 0) == 0) std::fprintf(stderr, "%s\n", line);
 }
 
+#ifdef BRINDELLE_HAS_ALSA
+void alsaSaysNothing(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// SDL opens the sound device through ALSA, whose library prints every step that fails (eight
+// lines where there is no sound card). The game's own line says what a player needs to know;
+// --verbose leaves ALSA's as they are.
+void quietSoundLibrary(bool verbose) {
+#ifdef BRINDELLE_HAS_ALSA
+    if (!verbose) snd_lib_error_set_handler(alsaSaysNothing);
+#else
+    (void)verbose;
+#endif
+}
+
 }  // namespace
 
 int DesktopApp::start() {
@@ -45,6 +64,8 @@ int DesktopApp::start() {
             return 2;
         }
     }
+    GameWindow::useUtf8Titles();
+    quietSoundLibrary(opt_.verbose);
     // Touches arrive as touches; SDL's synthetic mouse events for them would double them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

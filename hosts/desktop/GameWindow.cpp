@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +14,15 @@
 
 namespace {
 const char kTitle[] = "Brindelle";
+bool utf8Titles = false;
+}
+
+bool GameWindow::useUtf8Titles() {
+    // Only the character type: numbers are still read and written the C way.
+    setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
+    utf8Titles = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    return utf8Titles;
 }
 
 SDL_Rect GameWindow::fit(int w, int h) {
@@ -65,23 +78,14 @@ bool GameWindow::resized() {
     SDL_GetWindowSize(window_, &w, &h);
     const Uint32 flags = SDL_GetWindowFlags(window_);
     const bool managed = flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED);
-    if (!managed && w > 0 && h > 0 && w * 4 != h * 3) {
-        // Follow the side the user dragged further; the other one gives way.
-        const int dw = w > lastW_ ? w - lastW_ : lastW_ - w, dh = h > lastH_ ? h - lastH_ : lastH_ - h;
-        if (dw * 4 > dh * 3) h = w * 4 / 3;
-        else w = h * 3 / 4;
-        // Never past the screen: a window taller than the display hides the game's lower
-        // buttons where no mouse reaches them.
-        SDL_Rect usable{0, 0, 0, 0};
-        const int display = SDL_GetWindowDisplayIndex(window_);
-        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-            const SDL_Rect most = fit(usable.w, usable.h);
-            if (h > most.h) {
-                w = most.w;
-                h = most.h;
-            }
+    if (!managed && w > 0 && h > 0) {
+        if (w * 4 != h * 3) {
+            // Follow the side the user dragged further; the other one gives way.
+            const int dw = w > lastW_ ? w - lastW_ : lastW_ - w, dh = h > lastH_ ? h - lastH_ : lastH_ - h;
+            if (dw * 4 > dh * 3) h = w * 4 / 3;
+            else w = h * 3 / 4;
         }
-        SDL_SetWindowSize(window_, w, h);
+        keepOnScreen(w, h);
         SDL_GetWindowSize(window_, &w, &h);
     }
     lastW_ = w;
@@ -89,6 +93,31 @@ bool GameWindow::resized() {
     const SDL_Rect before = surface_;
     measure();
     return std::memcmp(&before, &surface_, sizeof before) != 0;
+}
+
+// Never past the display the window is on, title bar and frame included: a window that grew
+// at its old top-left hides the game's lower buttons where no mouse reaches them.
+void GameWindow::keepOnScreen(int w, int h) {
+    SDL_Rect usable{0, 0, 0, 0};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        SDL_SetWindowSize(window_, w, h);
+        return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;  // stay 0 without a window manager
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    const SDL_Rect most = fit(usable.w - left - right, usable.h - top - bottom);
+    if (most.h >= 4 && h > most.h) {
+        h = most.h - most.h % 4;  // exactly 3:4
+        w = h * 3 / 4;
+    }
+    int x = 0, y = 0, oldW = 0, oldH = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &oldW, &oldH);
+    const int nx = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - w));
+    const int ny = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - h));
+    if (w != oldW || h != oldH) SDL_SetWindowSize(window_, w, h);
+    if (nx != x || ny != y) SDL_SetWindowPosition(window_, nx, ny);
 }
 
 void GameWindow::toggleFullscreen() {
@@ -102,7 +131,8 @@ void GameWindow::placeGame() const {
 }
 
 void GameWindow::notice(const std::string& text, double seconds) {
-    SDL_SetWindowTitle(window_, (std::string(kTitle) + " \xe2\x80\x94 " + text).c_str());
+    // An em dash where titles are UTF-8; where no UTF-8 locale exists, plain ASCII.
+    SDL_SetWindowTitle(window_, (std::string(kTitle) + (utf8Titles ? " \xe2\x80\x94 " : " - ") + text).c_str());
     noticeUntil_ = double(SDL_GetTicks64()) / 1000.0 + seconds;
     noticeShown_ = true;
 }

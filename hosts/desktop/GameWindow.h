@@ -25,6 +25,11 @@ public:
     // Tells the game where its surface is (the first time, use brindelle_surface_ready).
     void placeGame() const;
 
+    // X11 reads a window title in the C library's locale, so a process in the C locale shows
+    // the em dash and a folder's accented name mangled: the character type becomes the
+    // user's, or C.UTF-8 where that is not UTF-8. Call before SDL_Init. True when titles are
+    // UTF-8 from then on.
+    static bool useUtf8Titles();
     // A line in the title bar for a few seconds (the share's "saved as ...").
     void notice(const std::string& text, double seconds);
     void tick(double now);
@@ -40,6 +45,9 @@ public:
 
 private:
     void measure();
+    // Sets the window to w x h (smaller if the display is smaller) and moves it where the
+    // whole of it shows.
+    void keepOnScreen(int w, int h);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;

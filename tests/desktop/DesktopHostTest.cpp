@@ -1,8 +1,11 @@
 // The desktop host's own rules: its command line, the 3:4 shape of its window, and what it
 // tells the player on the terminal and in the window.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,4 +188,51 @@ TEST(HostServicesOutput, HostCallsAreQuietByDefaultAndASharedPictureIsToldOnceWi
     testing::internal::CaptureStdout();
     host.say("a full-screen ad would show here (none on the desktop)");
     EXPECT_NE(testing::internal::GetCapturedStdout().find("full-screen ad"), std::string::npos);
+}
+
+namespace {
+// The desktop host run as a player starts it (no display needed: SDL's offscreen driver), its
+// terminal output (stdout and stderr) and exit code.
+std::string runDesktop(const std::string& args, int& code) {
+    const std::string dir = testsupport::tempDir("desktop-run");
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_PICTURES_DIR=" + dir +
+                            " " + BRINDELLE_BINARY_DIR + "/brindelle_desktop --data " + dir + " " + args + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = pclose(p);
+    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+int linesStartingWith(const std::string& text, const std::string& start) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.rfind(start, 0) == 0;
+    return n;
+}
+}  // namespace
+
+TEST(DesktopTerminal, TheHelpPrintsWithoutADisplay) {
+    int code = -1;
+    const std::string out = runDesktop("--help", code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out.rfind("usage: brindelle_desktop", 0), 0u) << out;
+}
+
+// Where there is no sound card the sound library has a line for every step that failed; the
+// player gets the game's one line, and --verbose all of them.
+TEST(DesktopTerminal, TheSoundLibrarysOwnMessagesShowOnlyWithVerbose) {
+    int code = -1;
+    const std::string quiet = runDesktop("--frames 3", code);
+    ASSERT_EQ(code, 0) << quiet;
+    EXPECT_EQ(linesStartingWith(quiet, "ALSA lib"), 0) << quiet;
+    EXPECT_LE(linesStartingWith(quiet, "Audio: no sound"), 1) << quiet;
+    const std::string verbose = runDesktop("--frames 3 --verbose", code);
+    ASSERT_EQ(code, 0) << verbose;
+    if (quiet.find("Audio: no sound (cannot open a device: ALSA") != std::string::npos) {
+        EXPECT_GT(linesStartingWith(verbose, "ALSA lib"), 0) << verbose;
+    }
 }

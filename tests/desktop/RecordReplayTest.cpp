@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DesktopApp.h"
+#include "DesktopPlayer.h"
 #include "Pictures.h"
 #include "brindelle.h"
 #include "render/Image.h"
@@ -38,73 +39,6 @@ int runHeadless(const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Plays the desktop host in an offscreen window, feeding it SDL events as a player would.
-class Player {
-public:
-    Player(DesktopApp& app) : app_(app) {}
-
-    void frames(int n) { app_.step(n); }
-    // A design point as the window pixel the mouse would be at.
-    SDL_Point pixel(float x, float y) const {
-        const SDL_Rect s = app_.surface();
-        return {s.x + int(x * float(s.w) / 768.0f), s.y + int((1024.0f - y) * float(s.h) / 1024.0f)};
-    }
-    void button(Uint32 type, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = app_.windowId();
-        e.button.button = SDL_BUTTON_LEFT;
-        const SDL_Point p = pixel(x, y);
-        e.button.x = p.x;
-        e.button.y = p.y;
-        SDL_PushEvent(&e);
-    }
-    void motion(float x, float y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = app_.windowId();
-        const SDL_Point p = pixel(x, y);
-        e.motion.x = p.x;
-        e.motion.y = p.y;
-        SDL_PushEvent(&e);
-    }
-    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x / 768.0f;
-        e.tfinger.y = (1024.0f - y) / 1024.0f;
-        SDL_PushEvent(&e);
-    }
-    void key(SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = app_.windowId();
-        e.key.keysym.sym = k;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        SDL_PushEvent(&e);
-    }
-    void focus(bool gained) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.windowID = app_.windowId();
-        e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-        SDL_PushEvent(&e);
-    }
-    // Clicks the picture on show, then lets the screen settle.
-    void click(const char* picture, int settle = 30) {
-        float x = 0, y = 0;
-        ASSERT_TRUE(brindelle_debug_find_picture(picture, &x, &y)) << picture;
-        button(SDL_MOUSEBUTTONDOWN, x, y);
-        frames(1);
-        button(SDL_MOUSEBUTTONUP, x, y);
-        frames(settle);
-    }
-
-private:
-    DesktopApp& app_;
-};
 
 }  // namespace
 
