@@ -104,21 +104,29 @@ void drawFace(cairo_t* cr, const BrideLook& look, const FaceFrame& f, bool neck)
     double w = halfW(look, f), h = halfH(look, f), u = f.u;
     FaceLayout l = faceLayout(look, f);
     if (neck) {
-        double nw = 0.42 * w;
-        cairo_new_path(cr);
-        cairo_move_to(cr, f.cx - nw, f.cy + 0.4 * h);
-        cairo_curve_to(cr, f.cx - nw, f.cy + 1.3 * h, f.cx - nw * 1.1, f.cy + 1.45 * h,
-                       f.cx - nw * 1.4, f.cy + 1.6 * h);
-        cairo_line_to(cr, f.cx + nw * 1.4, f.cy + 1.6 * h);
-        cairo_curve_to(cr, f.cx + nw * 1.1, f.cy + 1.45 * h, f.cx + nw, f.cy + 1.3 * h,
-                       f.cx + nw, f.cy + 0.4 * h);
-        cairo_close_path(cr);
+        const double nw = 0.42 * w;
+        auto neckPath = [&] {
+            cairo_new_path(cr);
+            cairo_move_to(cr, f.cx - nw, f.cy + 0.4 * h);
+            cairo_curve_to(cr, f.cx - nw, f.cy + 1.3 * h, f.cx - nw * 1.1, f.cy + 1.45 * h,
+                           f.cx - nw * 1.4, f.cy + 1.6 * h);
+            cairo_line_to(cr, f.cx + nw * 1.4, f.cy + 1.6 * h);
+            cairo_curve_to(cr, f.cx + nw * 1.1, f.cy + 1.45 * h, f.cx + nw, f.cy + 1.3 * h,
+                           f.cx + nw, f.cy + 0.4 * h);
+            cairo_close_path(cr);
+        };
+        neckPath();
         fillLinear(cr, f.cx - nw, 0, f.cx + nw, 0, look.skinShade, look.skin, true);
         strokeOutline(cr, 2.2 * u, darker(look.skinShade, 0.3), 0.6);
-        // Shadow under the chin.
+        // Shadow under the chin, on the neck only: the ellipse is wider than the neck, and
+        // past its edges it would lie on the hair.
+        cairo_save(cr);
+        neckPath();
+        cairo_clip(cr);
         ellipsePath(cr, f.cx, l.chinY + 0.05 * h, 0.5 * w, 0.16 * h);
         setColor(cr, look.skinShade, 0.8);
         cairo_fill(cr);
+        cairo_restore(cr);
     }
     for (Pt e : {l.earL, l.earR}) {
         ellipsePath(cr, e.x, e.y, 0.14 * w, 0.2 * h);
@@ -348,6 +356,22 @@ void drawBlush(cairo_t* cr, Pt c, double size, Rgb colour, double alpha) {
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, 1, 0.65);
     glow(cr, 0, 0, size / 2, colour, alpha);
+    cairo_restore(cr);
+}
+
+void drawLidShadow(cairo_t* cr, Pt c, double eyeSize, bool left, double reach, Rgb colour, double shift) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x + (left ? -shift : shift) * eyeSize, c.y - eyeSize * 0.3);
+    cairo_scale(cr, 1, 0.45);
+    const double r = eyeSize * reach;
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, colour.r, colour.g, colour.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
     cairo_restore(cr);
 }
 

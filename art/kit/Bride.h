@@ -97,6 +97,10 @@ void lipsPath(cairo_t* cr, Pt c, double size, double full = 1);
 void drawLips(cairo_t* cr, Pt c, double size, Rgb colour, double full = 1, double smile = 1);
 void drawNose(cairo_t* cr, Pt c, double size, Rgb shade);
 void drawBlush(cairo_t* cr, Pt c, double size, Rgb colour, double alpha = 0.45);
+// Eyeshadow over the eye at c: an oval on the lid, solid over most of it and soft only at its
+// rim, so the tinted layer shows the swatch's colour rather than a faint haze. `reach` is its
+// half width in eye sizes, `shift` moves it outwards (in eye sizes).
+void drawLidShadow(cairo_t* cr, Pt c, double eyeSize, bool left, double reach, Rgb colour, double shift = 0);
 void drawFreckles(cairo_t* cr, const FaceLayout& l, Rgb shade);
 
 // All features of a look on its face (eyes, brows, nose, lips, blush).

@@ -504,14 +504,15 @@ void drawSoapDish(cairo_t* cr) {
 
 void drawTubFoam(cairo_t* cr) {
     Rng rng(std::string("bath_tub_bbl"));
-    // Heaps at both ends reach higher; a low band runs across the front round the bride.
-    foamHeap(cr, 150, Y(408), 100, 40, 14, 24, 40, rng);
-    foamHeap(cr, 612, Y(408), 100, 40, 14, 24, 40, rng);
+    // Heaps at both ends reach higher; a low band runs across the front round the bride. All of
+    // it stays inside the picture (x 46..706, y 322..462), so the foam ends round, never cut.
+    foamHeap(cr, 158, Y(406), 90, 38, 14, 24, 40, rng);
+    foamHeap(cr, 598, Y(406), 90, 38, 14, 24, 40, rng);
     foamHeap(cr, 384, Y(392), 250, 20, 13, 22, 60, rng);
     foamHeap(cr, 280, Y(402), 70, 18, 12, 18, 16, rng);
     foamHeap(cr, 480, Y(402), 70, 18, 12, 18, 16, rng);
     for (int i = 0; i < 7; ++i)
-        drawBubble(cr, rng.range(90, 680), rng.range(Y(462), Y(432)), rng.range(6, 13), 0.95);
+        drawBubble(cr, rng.range(90, 660), rng.range(Y(446), Y(426)), rng.range(6, 12), 0.95);
 }
 
 void drawTubPetals(cairo_t* cr) {

@@ -132,14 +132,7 @@ void lashLayer(cairo_t* cr) {
 
 void shadowLayer(cairo_t* cr) {
     FaceLayout l = sharedLayout(fullFrame());
-    for (bool left : {true, false}) {
-        Pt c = left ? l.eyeL : l.eyeR;
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y - l.eyeSize * 0.3);
-        cairo_scale(cr, 1, 0.45);
-        glow(cr, 0, 0, l.eyeSize * 0.62, pal::white, 0.85);
-        cairo_restore(cr);
-    }
+    for (bool left : {true, false}) drawLidShadow(cr, left ? l.eyeL : l.eyeR, l.eyeSize, left, 0.62, pal::white);
 }
 
 void blushLayer(cairo_t* cr) {

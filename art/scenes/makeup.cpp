@@ -132,14 +132,8 @@ void lashesHalf(cairo_t* cr) {
 void shadowHalf(cairo_t* cr, int variant) {
     FaceLayout l = layout();
     const double spread[] = {0.62, 0.7, 0.55, 0.8};
-    for (bool left : {true, false}) {
-        Pt c = left ? l.eyeL : l.eyeR;
-        cairo_save(cr);
-        cairo_translate(cr, c.x + (left ? -1 : 1) * l.eyeSize * 0.05 * variant, c.y - l.eyeSize * 0.3);
-        cairo_scale(cr, 1, 0.45);
-        glow(cr, 0, 0, l.eyeSize * spread[variant], pal::white, 0.85);
-        cairo_restore(cr);
-    }
+    for (bool left : {true, false})
+        drawLidShadow(cr, left ? l.eyeL : l.eyeR, l.eyeSize, left, spread[variant], pal::white, 0.05 * variant);
 }
 
 void browsHalf(cairo_t* cr) {
@@ -203,6 +197,25 @@ void crownThumb(cairo_t* cr, int n, double w, double h) {
     thumbCard(cr, w, h);
     if (n == 0) return noneSign(cr, w / 2, h / 2, std::min(w, h) * 0.3);
     drawCrown(cr, n, w / 2, h * 0.72, w * 0.78);
+}
+
+// The makeup shelf's pages put the hair and necklace rows at y 35, the lower third of their
+// pictures below the window, and the sixth earring at x 720, against its right edge: their
+// cards are drawn smaller, the rows' at the top of their pictures, to sit whole inside the
+// window there. The dress-up room shows the same pictures in its column.
+struct OnShelf {
+    double scale, lift;
+};
+constexpr OnShelf kHairRow{0.726, 17}, kNecklaceRow{0.74, 14}, kEarringRow{0.87, 0};
+
+std::function<void(cairo_t*)> onShelf(double w, double h, OnShelf at, void (*thumb)(cairo_t*, int, double, double),
+                                      int n) {
+    return [=](cairo_t* cr) {
+        cairo_translate(cr, w / 2, h / 2 - at.lift);
+        cairo_scale(cr, at.scale, at.scale);
+        cairo_translate(cr, -w / 2, -h / 2);
+        thumb(cr, n, w, h);
+    };
 }
 
 // ---- category buttons ------------------------------------------------------------------------
@@ -294,7 +307,7 @@ void addMakeupAssets(AssetList& out) {
                            drawHairWorn(cr, n, false);
                        }});
         out.push_back({num("wedding_side_hair_ipad (", n, ").png"), 130, 130, g,
-                       [n](cairo_t* cr) { drawHairThumb(cr, n, 130, 130); }});
+                       onShelf(130, 130, kHairRow, drawHairThumb, n)});
     }
     for (int n = 0; n <= 21; ++n) {
         out.push_back({num("wedding_half_earring_ipad (", n, ").png"), 768, 1024, g,
@@ -302,9 +315,9 @@ void addMakeupAssets(AssetList& out) {
         out.push_back({num("wedding_half_nacklaces_ipad (", n, ").png"), 768, 1024, g,
                        [n](cairo_t* cr) { drawNecklaceWorn(cr, n, false); }});
         out.push_back({num("wedding_side_earring_ipad (", n, ").png"), 100, 120, g,
-                       [n](cairo_t* cr) { earringThumb(cr, n, 100, 120); }});
+                       onShelf(100, 120, kEarringRow, earringThumb, n)});
         out.push_back({num("wedding_side_nacklaces_ipad (", n, ").png"), 130, 120, g,
-                       [n](cairo_t* cr) { necklaceThumb(cr, n, 130, 120); }});
+                       onShelf(130, 120, kNecklaceRow, necklaceThumb, n)});
     }
     out.push_back({"wedding_side_nacklaces_ipad (70).png", 150, 150, g,
                    [](cairo_t* cr) { necklaceThumb(cr, 70, 150, 150); }});

@@ -456,10 +456,13 @@ void drawName(cairo_t* cr, const std::string& name, int n) {
 
 // ---- buttons --------------------------------------------------------------------------------
 
+// The arrows sit low on the bottom panel (the activity screen's next one at y 30 until its
+// pager moves it), so the button is drawn in the upper part of its picture, clear of the
+// window's bottom edge.
 void drawArrowButton(cairo_t* cr, bool right) {
     double w = kArrowW, h = kArrowH;
-    glossyPanel(cr, 6, 8, w - 12, h - 18, (h - 18) / 2, right ? pal::pinkHot : pal::lavender);
-    arrowGlyph(cr, w / 2, h / 2 - 4, 46, right);
+    glossyPanel(cr, 6, 4, w - 12, h - 24, (h - 24) / 2, right ? pal::pinkHot : pal::lavender);
+    arrowGlyph(cr, w / 2, h / 2 - 8, 44, right);
 }
 
 void drawCornerButton(cairo_t* cr, int kind) {

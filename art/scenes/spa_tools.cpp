@@ -287,11 +287,13 @@ void drawPimpleRemover(cairo_t* cr) {
 }
 
 // The wrinkle roller: a rose-quartz roller (165 left, 10 up) on a gold frame with a handle.
+// The handle ends 145 right of the centre: on its shelf at x 600 the whole roller stays
+// inside the window.
 void drawWrinkleRoller(cairo_t* cr) {
-    roundedRect(cr, 40, -14, 130, 28, 14);
+    roundedRect(cr, 40, -14, 105, 28, 14);
     fillLinear(cr, 0, -14, 0, 14, pal::pinkPale, pal::pink, true);
     strokeOutline(cr, 2.5, pal::outline, 0.85);
-    drawHeart(cr, 150, 0, 14, pal::pinkHot, false);
+    drawHeart(cr, 126, 0, 14, pal::pinkHot, false);
     cairo_new_path(cr);
     cairo_move_to(cr, 44, 0);
     cairo_curve_to(cr, 0, 0, -60, -10, -110, -10);
