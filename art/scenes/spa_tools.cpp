@@ -261,18 +261,19 @@ void drawScissors(cairo_t* cr, bool open, double s) {
     cairo_restore(cr);
 }
 
-// The pimple remover: a slim steel stick with a loop at its tip (95 left, 10 up).
+// The pimple remover: a slim steel stick with a loop at its tip (95 left, 10 up) and a grip that
+// ends 80 right of the centre, so on its shelf at x 670 it stays inside the window.
 void drawPimpleRemover(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 92, 4);
+    cairo_move_to(cr, 76, 3);
     cairo_line_to(cr, -80, -8);
     chromeStroke(cr, 8);
-    roundedRect(cr, 10, -10, 80, 22, 11);
+    roundedRect(cr, 2, -10, 74, 22, 11);
     fillLinear(cr, 0, -10, 0, 12, pal::lilac, pal::lavender, true);
     strokeOutline(cr, 2.5, pal::outline, 0.85);
     for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, 24 + i * 14, -8);
-        cairo_line_to(cr, 24 + i * 14, 10);
+        cairo_move_to(cr, 16 + i * 13, -8);
+        cairo_line_to(cr, 16 + i * 13, 10);
     }
     setColor(cr, pal::white, 0.6);
     cairo_set_line_width(cr, 2);
