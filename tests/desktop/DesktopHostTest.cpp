@@ -1,15 +1,14 @@
 // The desktop host's own rules: its command line, the 3:4 shape of its window, and what it
 // tells the player on the terminal and in the window.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DesktopOptions.h"
+#include "DesktopPlayer.h"
 #include "GameWindow.h"
 #include "HostServices.h"
 #include "Pictures.h"
@@ -197,14 +196,7 @@ std::string runDesktop(const std::string& args, int& code) {
     const std::string dir = testsupport::tempDir("desktop-run");
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_PICTURES_DIR=" + dir +
                             " " + BRINDELLE_BINARY_DIR + "/brindelle_desktop --data " + dir + " " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = pclose(p);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    return commandOutput(cmd, &code);
 }
 
 int linesStartingWith(const std::string& text, const std::string& start) {

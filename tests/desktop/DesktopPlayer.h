@@ -1,10 +1,39 @@
-// Plays the desktop host in its window, feeding it SDL events as a player would: the mouse
-// at the window pixel of a design point, a touch screen's fingers, keys and focus.
+// What the desktop host's tests share: the options of a game in a test window, a command's
+// output, and a player that feeds the window SDL events as a person would: the mouse at the
+// window pixel of a design point, a touch screen's fingers, keys and focus.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
 
 #include "DesktopApp.h"
 #include "brindelle.h"
+
+// A silent game of w x h pixels with its data in `dataDir`.
+inline DesktopOptions testWindowOptions(const std::string& dataDir, const char* language, int w, int h) {
+    DesktopOptions o;
+    o.assetDir = BRINDELLE_ASSET_DIR;
+    o.dataDir = dataDir;
+    o.language = language;
+    o.width = w;
+    o.height = h;
+    o.sound = false;
+    return o;
+}
+
+// What a shell command prints on stdout; its exit code in `code` (-1 if it did not exit).
+inline std::string commandOutput(const std::string& cmd, int* code = nullptr) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = pclose(p);
+    if (code) *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
 
 class Player {
 public:

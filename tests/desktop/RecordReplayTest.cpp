@@ -45,13 +45,7 @@ int runHeadless(const std::string& args) {
 TEST(RecordAndReplay, ASessionInTheWindowReplaysHeadlessToTheSameSceneStateAndScreen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::string dir = testsupport::tempDir("record");
-    DesktopOptions o;
-    o.assetDir = BRINDELLE_ASSET_DIR;
-    o.dataDir = dir + "/desktop-data";
-    o.language = "de";
-    o.width = 600;
-    o.height = 800;
-    o.sound = false;
+    DesktopOptions o = testWindowOptions(dir + "/desktop-data", "de", 600, 800);
     o.recordFile = dir + "/session.txt";  // no --seed: the recording must write the one it drew
     DesktopApp app(o);
     ASSERT_EQ(app.start(), 0);

@@ -4,10 +4,8 @@
 // a line saying what is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -30,15 +28,7 @@ bool installed(const char* program) {
     return std::system(cmd.c_str()) == 0;
 }
 
-std::string output(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r")) {
-        char buf[512];
-        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+std::string output(const std::string& cmd) { return commandOutput(cmd + " 2>/dev/null"); }
 
 // The number after "key" in xwininfo's or xprop's text (-1 if it is not there).
 int numberAfter(const std::string& text, const std::string& key, size_t skip = 0) {
@@ -122,14 +112,7 @@ protected:
         EXPECT_TRUE(display_.start(windowManager));
         dir_ = testsupport::tempDir("x11-window");
         setenv("XDG_PICTURES_DIR", (dir_ + "/Pictures").c_str(), 1);
-        DesktopOptions o;
-        o.assetDir = BRINDELLE_ASSET_DIR;
-        o.dataDir = dir_ + "/data";
-        o.language = "en";
-        o.width = 450;
-        o.height = 600;
-        o.sound = false;
-        app_ = std::make_unique<DesktopApp>(o);
+        app_ = std::make_unique<DesktopApp>(testWindowOptions(dir_ + "/data", "en", 450, 600));
         EXPECT_EQ(app_->start(), 0);
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
