@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "ActivitySelection.h"
 #include "makeup_Fixture.h"
 #include "render/PictureManifest.h"
 #include "scene/Node.h"
@@ -99,11 +98,12 @@ TEST_F(SpaWindowEdge, TheShelfItemsOfEveryPageShowWhole) {
 
 class SelectionWindowEdge : public testsupport::GameTest {};
 
-TEST_F(SelectionWindowEdge, TheActivityScreensArrowsShowWholeWhereTheyAreBuilt) {
+// The arrows of both selection screens are next.png (the previous one flipped).
+TEST_F(SelectionWindowEdge, TheSelectionScreensArrowsShowWholeWhereTheyAreBuilt) {
     boot();
     for (const char* scene : {"girl1_selection", "char_selection"}) {
         SCOPED_TRACE(scene);
         open(scene);
-        EXPECT_GE(expectWholeInsideWindow("next.png") + expectWholeInsideWindow("previous.png"), 1);
+        EXPECT_GE(expectWholeInsideWindow("next.png"), 1);
     }
 }
