@@ -44,7 +44,7 @@ void alsaSaysNothing(const char*, int, const char*, int, const char*, ...) {}
 // --verbose leaves ALSA's as they are.
 void quietSoundLibrary(bool verbose) {
 #ifdef BRINDELLE_HAS_ALSA
-    if (!verbose) snd_lib_error_set_handler(alsaSaysNothing);
+    snd_lib_error_set_handler(verbose ? nullptr : alsaSaysNothing);  // nullptr: ALSA's own
 #else
     (void)verbose;
 #endif

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "DesktopApp.h"
 #include "DesktopOptions.h"
 #include "DesktopPlayer.h"
 #include "GameWindow.h"
 #include "HostServices.h"
 #include "Pictures.h"
+#include "base/Log.h"
 #include "ScriptFile.h"
 
 TEST(DesktopOptions, HelpExitsZeroAndABadOptionExitsTwoWithTheUsage) {
@@ -190,15 +192,6 @@ TEST(HostServicesOutput, HostCallsAreQuietByDefaultAndASharedPictureIsToldOnceWi
 }
 
 namespace {
-// The desktop host run as a player starts it (no display needed: SDL's offscreen driver), its
-// terminal output (stdout and stderr) and exit code.
-std::string runDesktop(const std::string& args, int& code) {
-    const std::string dir = testsupport::tempDir("desktop-run");
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_PICTURES_DIR=" + dir +
-                            " " + BRINDELLE_BINARY_DIR + "/brindelle_desktop --data " + dir + " " + args + " 2>&1";
-    return commandOutput(cmd, &code);
-}
-
 int linesStartingWith(const std::string& text, const std::string& start) {
     int n = 0;
     std::istringstream in(text);
@@ -209,7 +202,9 @@ int linesStartingWith(const std::string& text, const std::string& start) {
 
 TEST(DesktopTerminal, TheHelpPrintsWithoutADisplay) {
     int code = -1;
-    const std::string out = runDesktop("--help", code);
+    const std::string out = commandOutput("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(BRINDELLE_BINARY_DIR) +
+                                              "/brindelle_desktop --help 2>&1",
+                                          &code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out.rfind("usage: brindelle_desktop", 0), 0u) << out;
 }
@@ -217,14 +212,25 @@ TEST(DesktopTerminal, TheHelpPrintsWithoutADisplay) {
 // Where there is no sound card the sound library has a line for every step that failed; the
 // player gets the game's one line, and --verbose all of them.
 TEST(DesktopTerminal, TheSoundLibrarysOwnMessagesShowOnlyWithVerbose) {
-    int code = -1;
-    const std::string quiet = runDesktop("--frames 3", code);
-    ASSERT_EQ(code, 0) << quiet;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto startWithSound = [](bool verbose) {
+        DesktopOptions o = testWindowOptions(testsupport::tempDir("desktop-sound"), "en", 300, 400);
+        o.sound = true;
+        o.verbose = verbose;
+        testing::internal::CaptureStderr();
+        {
+            DesktopApp app(o);
+            EXPECT_EQ(app.start(), 0);
+            app.step(2);
+        }
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string quiet = startWithSound(false);
     EXPECT_EQ(linesStartingWith(quiet, "ALSA lib"), 0) << quiet;
     EXPECT_LE(linesStartingWith(quiet, "Audio: no sound"), 1) << quiet;
-    const std::string verbose = runDesktop("--frames 3 --verbose", code);
-    ASSERT_EQ(code, 0) << verbose;
+    const std::string verbose = startWithSound(true);
     if (quiet.find("Audio: no sound (cannot open a device: ALSA") != std::string::npos) {
         EXPECT_GT(linesStartingWith(verbose, "ALSA lib"), 0) << verbose;
     }
+    eng::logcapture::clear();  // the game's log outlives a run in this process
 }

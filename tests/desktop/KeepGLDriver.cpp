@@ -20,3 +20,8 @@ public:
 };
 testing::Environment* const kKeep = testing::AddGlobalTestEnvironment(new KeepGLDriver);
 }  // namespace
+
+// SDL 2.26's X11 video connects to D-Bus (screen saver, input methods) and has no way to shut
+// it down at SDL_Quit: libdbus keeps what it allocated for the process. The window tests on a
+// virtual display would report it as leaked.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
