@@ -13,8 +13,8 @@
 #include "GameWindow.h"
 #include "HostServices.h"
 #include "Pictures.h"
-#include "base/Log.h"
 #include "ScriptFile.h"
+#include "base/Log.h"
 
 TEST(DesktopOptions, HelpExitsZeroAndABadOptionExitsTwoWithTheUsage) {
     struct Case { std::vector<const char*> args; int code; };
