@@ -68,7 +68,6 @@ public:
     eng::Sprite *showerButton = nullptr, *shower = nullptr;
 
 private:
-    const char* nextScene() const override { return "facial_spa"; }
     void addElements();
     void applyBride();
     void toggleTap();

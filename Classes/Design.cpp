@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Capture.h"
+#include "Numbered.h"
 #include "SharedState.h"
 #include "actions/CompositeActions.h"
 #include "actions/IntervalActions.h"
@@ -62,12 +63,6 @@ constexpr Vec2 kStickerHome{370, 450};
 
 constexpr Vec2 kStripAt{100, 190};
 constexpr float kStripSpacing = 10;  // times sx, whole points
-
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 

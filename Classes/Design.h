@@ -41,7 +41,6 @@ public:
     static constexpr int kFirstStickerTag = 999999;
     static constexpr int kClearTag = 105;
     // The picture the canvas starts from and its share writes, in the writable directory.
-    static constexpr const char* kSavedPicture = "Image_Save.png";
 
     // ---- callbacks of the strips and the category bar -------------------------------------
     void Scrolling_Menu_Touch(eng::MenuItem* item);

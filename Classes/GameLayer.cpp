@@ -37,21 +37,26 @@ bool GameLayer::initFrame(const char* analyticsScreen) {
     return true;
 }
 
-MenuItemSprite* GameLayer::addFrameButton(const char* picture, Vec2 at, Menu*& menu, void (GameLayer::*callback)()) {
-    auto* item = MenuItemSprite::create(picture, picture, [this, callback](MenuItem*) { (this->*callback)(); });
-    item->setScale(meanScale());
-    menu = Menu::create({item});
-    menu->setPosition(design(at.x, at.y));
-    addChild(menu, 120);
-    return item;
+GameLayer::Button GameLayer::addButton(const std::string& picture, Vec2 at, int z, Fit fit, MenuItem::Callback callback) {
+    auto* item = MenuItemSprite::create(picture, picture, std::move(callback));
+    applyFit(item, fit);
+    Menu* menu = Menu::create({item});
+    if (at == kParkedPoint) park(menu);
+    else menu->setPosition(design(at));
+    addChild(menu, z);
+    return {menu, item};
 }
 
 void GameLayer::addBackButton() {
-    backButton = addFrameButton("menu.png", {80, 940}, backMenu, &GameLayer::method_golevelscreen);
+    const Button b = addButton("menu.png", {80, 940}, 120, Fit::mean(), [this](MenuItem*) { method_golevelscreen(); });
+    backMenu = b.menu;
+    backButton = b.item;
 }
 
 void GameLayer::addNextButton() {
-    nextButton = addFrameButton("level_next.png", {700, 940}, nextMenu, &GameLayer::method_gonextscreen);
+    const Button b = addButton("level_next.png", {700, 940}, 120, Fit::mean(), [this](MenuItem*) { method_gonextscreen(); });
+    nextMenu = b.menu;
+    nextButton = b.item;
 }
 
 void GameLayer::applyMusicRule(MusicRule rule) {
@@ -68,7 +73,7 @@ void GameLayer::quietPromotion() {
 void GameLayer::method_golevelscreen() { scenetable::open("char_selection"); }
 
 void GameLayer::method_gonextscreen() {
-    if (*nextScene()) scenetable::open(nextScene());
+    if (const char* next = scenetable::nextOf(className()); *next) scenetable::open(next);
 }
 
 void GameLayer::keyBackClicked() {
@@ -83,8 +88,9 @@ void GameLayer::dropUnusedTextures() { Director::getInstance()->getTextureCache(
 // ---- the toolbox ------------------------------------------------------------------------------
 
 bool GameLayer::isParked(const Node* n) {
+    const Size win = Director::getInstance()->getWinSize();
     const Vec2 p = n->getPosition();
-    return p.x >= kParkedPoint.x / 2 || p.y >= kParkedPoint.y / 2;
+    return p.x < 0 || p.y < 0 || p.x > win.width || p.y > win.height;
 }
 
 void GameLayer::applyFit(Node* n, Fit fit) const {
@@ -160,6 +166,11 @@ void GameLayer::stopPulse(Node* n) {
 bool GameLayer::isPulsing(const Node* n) const {
     return n && n->getParent() &&
            std::any_of(pulses_.begin(), pulses_.end(), [n](const Pulse& p) { return p.node.get() == n; });
+}
+
+void GameLayer::celebrateCompletion(Node* button) {
+    pulse(button, 0.9f, 1.0f);
+    if (ParticleSystem* ps = burst("PhaseCompleteParticle.plist", {384, 512}, 5000)) ps->setScale(sx, sy);
 }
 
 void GameLayer::showFrames(Sprite* s, const char* firstPicture, Animation* frames) {

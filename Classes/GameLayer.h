@@ -24,6 +24,7 @@
 #include "base/Ref.h"
 #include "scene/Layer.h"
 #include "scene/Menu.h"
+#include "scene/MenuItem.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
 
@@ -41,8 +42,23 @@ struct Fit {
     static constexpr Fit mean(float f = 1) { return {Mean, f}; }
 };
 
+// Where things wait off-screen, in one table. Hit tests use bounding boxes whether a node is
+// shown or not, so hiding something from the finger means moving it out here. Kinds that a rule
+// tests against each other wait at points of their own, so that two parked things never meet.
+namespace parked {
+inline constexpr eng::Vec2 kAnything{20000, 20000};  // GameLayer::park, and a row at kParkedPoint
+inline constexpr eng::Vec2 kSpaTools{100000, 100000};  // the spa's cream tools, the foundation's dirt
+inline constexpr eng::Vec2 kSpaFar{200000, 200000};   // the spa's close button, cleaner and steamer
+inline constexpr eng::Vec2 kSpaDirt{10000, 100000};   // the other creams' dirt, the pimple remover
+inline constexpr eng::Vec2 kSpaSpray{384, 50000};     // design points of the spa's two emitters,
+inline constexpr eng::Vec2 kSpaSteam{384, 500000};    // which never stop emitting
+inline constexpr eng::Vec2 kSalonTools{2000, 2000};   // away from the salon's parked markers
+inline constexpr eng::Vec2 kSalonPour{3000, 3000};    // the shampoo's pour between two pours
+inline constexpr eng::Vec2 kSparkle{5000, 6000};      // the dress-up sparkle's flight ends here
+}  // namespace parked
+
 // One sprite of a layout table. `at` is a design point; kWindowCentre and kParkedPoint are the
-// two special places.
+// two special places. Rows name their fields: {.picture = "...", .at = {379, 490}, .z = 5}.
 struct SpriteRow {
     const char* picture;
     eng::Vec2 at;
@@ -59,7 +75,7 @@ public:
 
     // Replace the running scene with character selection.
     virtual void method_golevelscreen();
-    // Replace the running scene with the next activity of the chain.
+    // Replace the running scene with the one after it on the road of play (the scene table's).
     virtual void method_gonextscreen();
     // Back key of activity scenes: character selection.
     void keyBackClicked() override;
@@ -69,13 +85,13 @@ public:
 
     enum class MusicRule { ResumeIfOn, ResumeOrPause, None };
 
-    // Far outside the window. Hit tests use bounding boxes whether a node is shown or not, so
-    // hiding something from the finger means moving it here.
-    static constexpr eng::Vec2 kParkedPoint{20000, 20000};
+    // Far outside the window (see parked::).
+    static constexpr eng::Vec2 kParkedPoint = parked::kAnything;
     // A row placed at the window centre (full-window pictures).
     static constexpr eng::Vec2 kWindowCentre{-1, -1};
 
     static void park(eng::Node* n) { n->setPosition(kParkedPoint); }
+    // Whether the node stands outside the window, out of sight and reach.
     static bool isParked(const eng::Node* n);
     // Whether the node's box contains the point (both in the layer's space).
     static bool hits(const eng::Node* n, eng::Vec2 p) { return n->boundingBox().containsPoint(p); }
@@ -108,6 +124,9 @@ public:
     void stopPulse(eng::Node* n);
     // False once the node has been taken out of the scene (its pulse stopped with it).
     bool isPulsing(const eng::Node* n) const;
+    // The celebration of a finished activity: the button that leads on pulses, and a burst of
+    // sparkles fills the window.
+    void celebrateCompletion(eng::Node* button);
     // The sprite shown from the first picture of a frame animation, which then plays once.
     static void showFrames(eng::Sprite* s, const char* firstPicture, eng::Animation* frames);
     // A particle system at a design point that removes itself once its particles are done; a
@@ -118,6 +137,14 @@ public:
     static eng::AudioEngine* audio();
     // The texture cache lets go of every picture no node shows any more.
     static void dropUnusedTextures();
+
+    // A one-item menu used as a button: the picture (pressed too) scaled by `fit`, at a design
+    // point (kParkedPoint parks it), at z; a tap calls back with the item.
+    struct Button {
+        eng::Menu* menu;
+        eng::MenuItemSprite* item;
+    };
+    Button addButton(const std::string& picture, eng::Vec2 at, int z, Fit fit, eng::MenuItem::Callback callback);
 
     // A design point (or offset) in the layer's points: scaled by sx and sy.
     eng::Vec2 design(float x, float y) const { return {x * sx, y * sy}; }
@@ -133,8 +160,6 @@ protected:
     void applyMusicRule(MusicRule rule);
     // Pop-up suppressed, then the promotion button hidden.
     void quietPromotion();
-    // The class that the next button opens ("" for none).
-    virtual const char* nextScene() const { return ""; }
 
     eng::Vec2 windowCentre() const { return {winSize.width / 2, winSize.height / 2}; }
     float meanScale() const { return (sx + sy) / 2; }
@@ -166,8 +191,6 @@ protected:
     eng::MenuItemSprite* nextButton = nullptr;
 
 private:
-    eng::MenuItemSprite* addFrameButton(const char* picture, eng::Vec2 at, eng::Menu*& menu,
-                                        void (GameLayer::*callback)());
     bool firstTouch(const eng::TouchSet& touches);
 
     struct Pulse {

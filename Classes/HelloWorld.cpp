@@ -162,7 +162,7 @@ void HelloWorld::share() {
     playButton->setVisible(false);
     background->setScaleY(fy);
     HideSettingPanel();
-    captureRunningScene(My_ScreenSize, "Image_Save.png", true);
+    captureRunningScene(My_ScreenSize, kSavedPicture, true);
     log("Image Captured Successfully");
 
     ShowSettingPanel();

@@ -55,6 +55,11 @@ void prefetchAfter(const Entry& opening) {
 
 }  // namespace
 
+const char* nextOf(const std::string& className) {
+    const Entry* e = find(className);
+    return e ? e->next : "";
+}
+
 eng::Scene* make(const std::string& className) {
     const Entry* e = find(className);
     if (!e) {

@@ -27,5 +27,7 @@ const std::vector<Entry>& entries();
 eng::Scene* make(const std::string& className);
 // Replaces the running scene with a new one of that class; false (and the scene stays) if none.
 bool open(const std::string& className);
+// The scene after that class's on the road of play ("" for none, or for a class not listed).
+const char* nextOf(const std::string& className);
 
 }  // namespace scenetable

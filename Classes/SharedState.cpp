@@ -33,6 +33,7 @@ QelScroll* Buttons_Button_Panel_Menu = nullptr;
 QelScroll* Stickers_Button_Panel_Menu = nullptr;
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +47,7 @@ const ColourCategory kColourCategories[] = {
     {"eyeshadow", &var_eyeshadow_r, &var_eyeshadow_g, &var_eyeshadow_b, &noeyeshadow},
     {"eyelash", &var_eyelash_r, &var_eyelash_g, &var_eyelash_b, nullptr},
 };
+static_assert(std::size(kColourCategories) == size_t(Colour::kCount));
 
 using G = SharedGlobal;
 constexpr bool kResets = true, kKeeps = false;
@@ -92,6 +94,7 @@ const T* byName(std::span<const T> table, const char* name) {
 std::span<const SharedGlobal> sharedGlobals() { return kSharedGlobals; }
 const SharedGlobal* sharedGlobal(const char* name) { return byName(sharedGlobals(), name); }
 std::span<const ColourCategory> colourCategories() { return kColourCategories; }
+const ColourCategory& colourCategory(Colour c) { return kColourCategories[size_t(c)]; }
 const ColourCategory* colourCategory(const char* name) { return byName(colourCategories(), name); }
 
 void resetCarryOverState() {

@@ -83,7 +83,12 @@ struct ColourCategory {
     // A colour is chosen when all three channels are above 0.
     bool hasColour() const { return *r > 0 && *g > 0 && *b > 0; }
 };
+// The categories in the order of colourCategories(): "lipstick", "starlipstick" (the glitter
+// lipstick), "eye", "eyebrow", "eyeliner", "blush", "eyeshadow", "eyelash".
+enum class Colour { Lipstick, Glitter, Eye, Eyebrow, Eyeliner, Blush, Eyeshadow, Eyelash, kCount };
 std::span<const ColourCategory> colourCategories();
+const ColourCategory& colourCategory(Colour c);
+// By the name the state view shows; null for a name that is none of them.
 const ColourCategory* colourCategory(const char* name);
 
 // The reset that starting a new makeover performs, before the scene makes its sprites.

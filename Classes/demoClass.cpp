@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Capture.h"
 #include "HostMethods.h"
 #include "SharedState.h"
 #include "actions/IntervalActions.h"
@@ -31,7 +32,7 @@ void demoClass::ShowFullScreenAd() {
 }
 
 void demoClass::Open_Share_Sheet() {
-    callHostMethod("SaveImageAndroidJNI", {"Image_Save.png"});
+    callHostMethod("SaveImageAndroidJNI", {kSavedPicture});
 }
 
 void demoClass::My_LanguageCodeIs(int n) {

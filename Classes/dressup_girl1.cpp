@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Capture.h"
+#include "Numbered.h"
 #include "SceneTable.h"
 #include "SharedState.h"
 #include "actions/CompositeActions.h"
@@ -29,27 +30,27 @@ const GameLayer::Row<dressup_girl1> dressup_girl1::kRoom[] = {
 const GameLayer::Row<dressup_girl1> dressup_girl1::kFace[] = {
     {&dressup_girl1::bride, {"wedding_full_character4_ipad.png", kWindowCentre}},
     {&dressup_girl1::eyeWhites, {"dressbackeye1.png", {376, 836}}},
-    {&dressup_girl1::iris, {"eyeball_full0_grey_ipad.png", {376, 836}, 0, true, Fit::axes(), {198, 226, 255}}},
-    {&dressup_girl1::eyebrows, {"Wedding_makeup_full_eyebrow_ipad (1).png", {376, 852}, 0, true, Fit::axes(), {2, 2, 2}}},
-    {&dressup_girl1::lips, {"dressgraysimpple.png", {378, 792}, 3, true, Fit::axes(), {255, 160, 160}}},
+    {&dressup_girl1::iris, {.picture = "eyeball_full0_grey_ipad.png", .at = {376, 836}, .tint = {198, 226, 255}}},
+    {&dressup_girl1::eyebrows, {.picture = "Wedding_makeup_full_eyebrow_ipad (1).png", .at = {376, 852}, .tint = {2, 2, 2}}},
+    {&dressup_girl1::lips, {.picture = "dressgraysimpple.png", .at = {378, 792}, .z = 3, .tint = {255, 160, 160}}},
     {&dressup_girl1::lipsHighlight, {"dresslips_white.png", {376, 792}}},
-    {&dressup_girl1::glitterLips, {"Wedding_makeup_full_lips0_ipad.png", {376, 792}, 0, false, Fit::axes(), {255, 160, 160}}},
-    {&dressup_girl1::eyeliner, {"eyeliner (2).png", {375, 831}, 0, true, Fit::axes(), {3, 3, 3}}},
-    {&dressup_girl1::blushA, {"Wedding_makeup_full_eyebrow_ipad (11).png", {375, 810}, 0, false, Fit::mean()}},
-    {&dressup_girl1::blushB, {"Wedding_makeup_full_eyebrow_ipad (11).png", {375, 815}, 0, false}},
-    {&dressup_girl1::shadow1, {"newdresseyeshadow.png", {375, 835}, 0, false, Fit::axes(), {0, 0, 0}}},
-    {&dressup_girl1::shadow2, {"newdresseyeshadow.png", {375, 833}, 0, false}},
-    {&dressup_girl1::shadow3, {"newdresseyeshadow.png", {375, 833}, 0, false}},
-    {&dressup_girl1::shadow4, {"newdresseyeshadow.png", {375, 833}, 0, false}},
-    {&dressup_girl1::eyelashes, {"eyelash (2).png", {375, 833}, 0, true, Fit::axes(), {0, 0, 0}}},
+    {&dressup_girl1::glitterLips, {.picture = "Wedding_makeup_full_lips0_ipad.png", .at = {376, 792}, .shown = false, .tint = {255, 160, 160}}},
+    {&dressup_girl1::eyeliner, {.picture = "eyeliner (2).png", .at = {375, 831}, .tint = {3, 3, 3}}},
+    {&dressup_girl1::blushA, {.picture = "Wedding_makeup_full_eyebrow_ipad (11).png", .at = {375, 810}, .shown = false, .fit = Fit::mean()}},
+    {&dressup_girl1::blushB, {.picture = "Wedding_makeup_full_eyebrow_ipad (11).png", .at = {375, 815}, .shown = false}},
+    {&dressup_girl1::shadow1, {.picture = "newdresseyeshadow.png", .at = {375, 835}, .shown = false, .tint = {0, 0, 0}}},
+    {&dressup_girl1::shadow2, {.picture = "newdresseyeshadow.png", .at = {375, 833}, .shown = false}},
+    {&dressup_girl1::shadow3, {.picture = "newdresseyeshadow.png", .at = {375, 833}, .shown = false}},
+    {&dressup_girl1::shadow4, {.picture = "newdresseyeshadow.png", .at = {375, 833}, .shown = false}},
+    {&dressup_girl1::eyelashes, {.picture = "eyelash (2).png", .at = {375, 833}, .tint = {0, 0, 0}}},
     {&dressup_girl1::shelfBoard, {"scrollview.png", {696, 590}}},
-    {&dressup_girl1::closeButton, {"cancle_btn_ipad.png", kParkedPoint, 10}},
+    {&dressup_girl1::closeButton, {.picture = "cancle_btn_ipad.png", .at = kParkedPoint, .z = 10}},
 };
 
 // The page arrows, out of sight until a shelf opens.
 const GameLayer::Row<dressup_girl1> dressup_girl1::kArrows[] = {
-    {&dressup_girl1::pageDown, {"Dressup_down_btn.png", kParkedPoint, 100, false, Fit::axes(0.85f)}},
-    {&dressup_girl1::pageUp, {"Dressup_up_btn.png", kParkedPoint, 100, false, Fit::axes(0.85f)}},
+    {&dressup_girl1::pageDown, {.picture = "Dressup_down_btn.png", .at = kParkedPoint, .z = 100, .shown = false, .fit = Fit::axes(0.85f)}},
+    {&dressup_girl1::pageUp, {.picture = "Dressup_up_btn.png", .at = kParkedPoint, .z = 100, .shown = false, .fit = Fit::axes(0.85f)}},
 };
 
 namespace {
@@ -88,27 +89,17 @@ const Vec2 kPageDownAt{kColumnX, 100};
 const Vec2 kPageUpAt{kColumnX, 900};
 const Vec2 kGroupDownAt{kColumnX, 100};
 const Vec2 kGroupUpAt{kColumnX, 900};
-const Vec2 kCelebrationAt{384, 512};
 const float kGroupButtonScale = 0.85f;  // times the mean scale
 
 const Color3B kLipsPink{255, 160, 160};
 const Color3B kBrowsPlain{2, 2, 2};
 const Color3B kLashesBlack{0, 0, 0};
 
-// The tag of the sparkle's flight, so a new tap can stop the one still under way, and where
-// the flight ends, well outside the window.
+// The tag of the sparkle's flight, so a new tap can stop the one still under way (the flight
+// ends at parked::kSparkle, well outside the window).
 constexpr int kSparkleFlight = 0x5a7c;
-const Vec2 kSparkleHome{5000, 6000};
-const char* const kPicture = "Image_Save.png";
-
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 // ---- the shared makeup ----
-const ColourCategory& colours(const char* name) { return *colourCategory(name); }
 
 Color3B colourOf(const ColourCategory& c) {
     auto channel = [](int v) { return uint8_t(std::clamp(v, 0, 255)); };
@@ -153,29 +144,24 @@ bool dressup_girl1::init() {
 void dressup_girl1::addWear(Category c) {
     const Shelf& s = shelf(c);
     const std::string picture = numbered(s.wearPattern, s.pass ? *s.pass : 1);
-    worn[c] = addRow({picture.c_str(), s.wornAt, s.wornZ});
+    worn[c] = addRow({.picture = picture.c_str(), .at = s.wornAt, .z = s.wornZ});
 }
 
 void dressup_girl1::addPaintButton() {
-    paintButton = MenuItemSprite::create("paint.png", "paint.png", [this](MenuItem*) { method_paint(); });
-    paintButton->setScale(sx, sy);
-    paintMenu = Menu::create({paintButton});
-    paintMenu->setPosition(design(kPaintAt));
-    addChild(paintMenu, 50);
+    const Button b = addButton("paint.png", kPaintAt, 50, Fit::axes(), [this](MenuItem*) { method_paint(); });
+    paintMenu = b.menu;
+    paintButton = b.item;
 }
 
 void dressup_girl1::addGroupButtons() {
-    auto add = [this](const char* picture, void (Room::*callback)(), Menu*& menu) {
-        auto* item = MenuItemSprite::create(picture, picture, [this, callback](MenuItem*) { (this->*callback)(); });
-        item->setScale(kGroupButtonScale * meanScale());
-        menu = Menu::create({item});
-        park(menu);
-        addChild(menu, 130);
-        return item;
-    };
-    groupUp = add("Dressup_up_btn.png", &Room::method_previous, groupUpMenu);
-    groupDown = add("Dressup_down_btn.png", &Room::method_next, groupDownMenu);
-    groupDownMenu->setPosition(design(kGroupDownAt));
+    const Fit fit = Fit::mean(kGroupButtonScale);
+    const Button up = addButton("Dressup_up_btn.png", kParkedPoint, 130, fit, [this](MenuItem*) { method_previous(); });
+    const Button down = addButton("Dressup_down_btn.png", kGroupDownAt, 130, fit, [this](MenuItem*) { method_next(); });
+    groupUpMenu = up.menu;
+    groupUp = up.item;
+    groupDownMenu = down.menu;
+    groupDown = down.item;
+    categoryShelves.setGroupArrows(groupDownMenu, design(kGroupDownAt), groupUpMenu, design(kGroupUpAt), false);
 }
 
 void dressup_girl1::applyBride() {
@@ -187,127 +173,36 @@ void dressup_girl1::applyBride() {
 
 void dressup_girl1::addCategoryButtons() {
     for (const Shelf& s : shelves()) {
-        auto* item = MenuItemSprite::create(s.button, s.button,
-                                            [this, open = kOperations[s.category].open](MenuItem*) { (this->*open)(); });
-        item->setScale(sx, sy);
-        Menu* menu = Menu::create({item});
-        park(menu);
-        addChild(menu, s.buttonZ);
-        categoryMenus[s.category] = menu;
+        const Button button = addButton(s.button, kParkedPoint, s.buttonZ, Fit::axes(),
+                                        [this, open = kOperations[s.category].open](MenuItem*) { (this->*open)(); });
+        categoryMenus[s.category] = button.menu;
+        categoryShelves.addButton(s.category, s.group, button.menu, design(kColumnX, s.buttonY));
     }
-    showGroup(1);
+    categoryShelves.showGroup(1);
 }
 
 void dressup_girl1::create_all_items() {
-    for (const Shelf& s : shelves()) {
-        ShelfView& view = views[s.category];
-        view.shelf = &s;
-        buildShelf(view);
-    }
+    categoryShelves.setPageArrows(pageDown, design(kPageDownAt), pageUp, design(kPageUpAt));
+    categoryShelves.setCloseButton(closeButton, design(kCloseAt), false);
+    for (const Shelf& s : shelves()) buildShelf(s);
 }
 
-void dressup_girl1::buildShelf(ShelfView& view) {
-    const Shelf& s = *view.shelf;
-    for (int tag = s.firstTag; tag <= s.lastTag; ++tag) view.items.push_back(makeItem(s, tag));
+// Every item alone in its panel, parked, its touches off until the shelf opens.
+void dressup_girl1::buildShelf(const Shelf& s) {
+    for (int tag = s.firstTag; tag <= s.lastTag; ++tag) {
+        const std::string picture = numbered(s.itemPattern, tag);
+        auto* item = MenuItemSprite::create(
+            picture, picture, [this, change = kOperations[s.category].change](MenuItem* i) { (this->*change)(i); });
+        applyFit(item, s.itemFit);
+        item->setTag(tag);
+        categoryShelves.addItem(s.category, tag, {{item, s.itemZ}}).panel()->setEnabled(false);
+    }
+    const auto& items = categoryShelves.shelf(s.category).items;
     for (int page = 1; page <= s.pages(); ++page) {
         const std::vector<float> ys = s.slots(page);
         for (int k = 0; k < s.shownOnPage(page); ++k)
-            view.pager.add(page, view.items[size_t(s.firstOnPage(page) + k)].panel, design(kColumnX, ys[size_t(k)]));
+            categoryShelves.place(s.category, page, items[size_t(s.firstOnPage(page) + k)], design(kColumnX, ys[size_t(k)]));
     }
-    view.pager.setArrows(pageDown, design(kPageDownAt), pageUp, design(kPageUpAt));
-}
-
-// An item alone in its panel, parked, its touches off until the shelf opens.
-dressup_girl1::Item dressup_girl1::makeItem(const Shelf& s, int tag) {
-    const std::string picture = numbered(s.itemPattern, tag);
-    auto* item = MenuItemSprite::create(picture, picture,
-                                        [this, change = kOperations[s.category].change](MenuItem* i) { (this->*change)(i); });
-    applyFit(item, s.itemFit);
-    item->setTag(tag);
-    MenuPanel* panel = MenuPanel::create({item});
-    panel->setEnabled(false);
-    park(panel);
-    addChild(panel, s.itemZ);
-    return {tag, panel, item};
-}
-
-// ---- category groups and shelves ---------------------------------------------------------------
-
-void dressup_girl1::showAt(Node* n, Vec2 designPoint) {
-    n->setPosition(design(designPoint));
-    n->setVisible(true);
-}
-
-void dressup_girl1::method_hide_buttons() {
-    for (Menu* menu : categoryMenus) park(menu);
-}
-
-// Group g's three buttons, with the group arrows that lead to the groups beside it.
-void dressup_girl1::showGroup(int g) {
-    method_hide_buttons();
-    for (const Shelf& s : shelves())
-        if (s.group == g) categoryMenus[s.category]->setPosition(design(kColumnX, s.buttonY));
-    if (g < kGroups) groupDownMenu->setPosition(design(kGroupDownAt));
-    else park(groupDownMenu);
-    if (g > 1) groupUpMenu->setPosition(design(kGroupUpAt));
-    else park(groupUpMenu);
-    groupOnShow = g;
-}
-
-// At the last group (and the first, going back) the arrow is out of reach anyway; called there
-// all the same, the buttons on show stay instead of all going away.
-void dressup_girl1::method_next() {
-    if (groupOnShow < kGroups) showGroup(groupOnShow + 1);
-}
-
-void dressup_girl1::method_previous() {
-    if (groupOnShow > 1) showGroup(groupOnShow - 1);
-}
-
-void dressup_girl1::hide_all_items() {
-    for (const ShelfView& view : views)
-        for (const Item& i : view.items) park(i.panel);
-}
-
-dressup_girl1::ShelfView* dressup_girl1::openView() {
-    const Shelf* s = shelfByCode(openCode);
-    return s ? &views[s->category] : nullptr;
-}
-
-int dressup_girl1::shelfPage() const {
-    const Shelf* s = shelfByCode(openCode);
-    return s ? views[s->category].pager.page() : 1;
-}
-
-void dressup_girl1::openShelf(Category c) {
-    ShelfView& view = views[c];
-    for (const Item& i : view.items) i.panel->setEnabled(true);
-    method_hide_buttons();
-    park(groupUpMenu);
-    park(groupDownMenu);
-    // The pager puts the arrows where the page says: page 1 has the down arrow alone.
-    pageDown->setVisible(true);
-    pageUp->setVisible(true);
-    closeButton->setPosition(design(kCloseAt));
-    openCode = view.shelf->code();
-    view.pager.showPage(1);
-}
-
-// Closing comes back to the group that was showing; a pulsing item keeps pulsing.
-void dressup_girl1::closeShelf() {
-    if (ShelfView* view = openView()) view->pager.showPage(1);
-    hide_all_items();
-    park(pageDown);
-    park(pageUp);
-    park(closeButton);
-    openCode = 0;
-    showGroup(groupOnShow);
-}
-
-void dressup_girl1::touchBegan(Vec2 p) {
-    // The page arrows page only the open shelf (they are out of reach while none is open).
-    if (ShelfView* view = openView()) view->pager.turn(p);
-    if (hits(closeButton, p)) closeShelf();
 }
 
 // ---- the makeup carried over ------------------------------------------------------------------
@@ -315,9 +210,9 @@ void dressup_girl1::touchBegan(Vec2 p) {
 // the plain face. Nothing here changes again while the room lasts.
 
 void dressup_girl1::carryOverMakeup() {
-    const ColourCategory& eye = colours("eye");
+    const ColourCategory& eye = colourCategory(Colour::Eye);
     if (eye.hasColour()) iris->setColor(colourOf(eye));
-    const ColourCategory& brow = colours("eyebrow");
+    const ColourCategory& brow = colourCategory(Colour::Eyebrow);
     if (brow.hasColour()) eyebrows->setColor(noneFlag(brow) == 1 ? kBrowsPlain : colourOf(brow));
     carryOverLips();
     carryOverEyes();
@@ -325,8 +220,8 @@ void dressup_girl1::carryOverMakeup() {
 
 // The lipstick wins over the glitter when both are set; the one shown goes above the other.
 void dressup_girl1::carryOverLips() {
-    const ColourCategory& lipstick = colours("lipstick");
-    const ColourCategory& glitter = colours("starlipstick");
+    const ColourCategory& lipstick = colourCategory(Colour::Lipstick);
+    const ColourCategory& glitter = colourCategory(Colour::Glitter);
     if (lipstick.hasColour()) {
         if (noneFlag(lipstick) == 1) {
             lips->setColor(kLipsPink);
@@ -349,25 +244,25 @@ void dressup_girl1::carryOverLips() {
 }
 
 void dressup_girl1::carryOverEyes() {
-    const ColourCategory& liner = colours("eyeliner");
+    const ColourCategory& liner = colourCategory(Colour::Eyeliner);
     if (liner.hasColour()) {
         const bool none = noneFlag(liner) == 1;
         eyeliner->setVisible(!none);
         if (!none) eyeliner->setColor(colourOf(liner));
     }
     // Blush B takes the colour too but never shows.
-    const ColourCategory& blush = colours("blush");
+    const ColourCategory& blush = colourCategory(Colour::Blush);
     if (blush.hasColour() && noneFlag(blush) == 2) {
         blushA->setVisible(true);
         blushA->setColor(colourOf(blush));
         blushB->setColor(colourOf(blush));
     }
-    const ColourCategory& shadow = colours("eyeshadow");
+    const ColourCategory& shadow = colourCategory(Colour::Eyeshadow);
     if (shadow.hasColour() && noneFlag(shadow) != 1) {
         shadow1->setVisible(true);
         for (Sprite* s : {shadow1, shadow2, shadow3, shadow4}) s->setColor(colourOf(shadow));
     }
-    const ColourCategory& lashes = colours("eyelash");
+    const ColourCategory& lashes = colourCategory(Colour::Eyelash);
     if (chk_eyelash == 0) eyelashes->setColor(kLashesBlack);
     else if (chk_eyelash == 1 && lashes.hasColour()) eyelashes->setColor(colourOf(lashes));
 }
@@ -378,9 +273,9 @@ void dressup_girl1::carryOverEyes() {
 void dressup_girl1::dress(Category c, MenuItem* item) {
     const Shelf& s = shelf(c);
     const int tag = item->getTag();
-    for (const Item& i : views[c].items) stopPulse(i.item);
+    categoryShelves.choose(c, tag);
     if (tag > 0) {
-        usedFlags[c] = true;
+        categoryShelves.markUsed(c);
         pulseBetween(item, {s.pulseLow * sx, s.pulseLow * sy}, {s.pulseHigh * sx, s.pulseHigh * sy});
     }
     worn[c]->setTexture(numbered(s.wearPattern, tag));
@@ -392,20 +287,13 @@ void dressup_girl1::dress(Category c, MenuItem* item) {
 void dressup_girl1::flySparkle(Vec2 designPoint) {
     sparkle->stopActionByTag(kSparkleFlight);
     Action* flight = Sequence::create({MoveTo::create(0.001f, design(designPoint)), DelayTime::create(1.0f),
-                                       MoveTo::create(0.001f, kSparkleHome)});
+                                       MoveTo::create(0.001f, parked::kSparkle)});
     flight->setTag(kSparkleFlight);
     sparkle->runAction(flight);
 }
 
 void dressup_girl1::method_zoom_in_zoom_out() {
-    if (!std::all_of(std::begin(usedFlags), std::end(usedFlags), [](bool u) { return u; })) return;
-    celebrate();
-    std::fill(std::begin(usedFlags), std::end(usedFlags), false);
-}
-
-void dressup_girl1::celebrate() {
-    pulseBetween(paintButton, {0.9f * sx, 0.9f * sy}, {sx, sy});
-    if (ParticleSystem* ps = burst("PhaseCompleteParticle.plist", kCelebrationAt, 5000)) ps->setScale(sx, sy);
+    if (categoryShelves.complete()) celebrateCompletion(paintButton);
 }
 
 // ---- the paint capture ---------------------------------------------------------------------------
@@ -417,10 +305,10 @@ void dressup_girl1::method_paint() {
     Director* director = Director::getInstance();
     director->getTextureCache()->removeAll();
     hideControls();
-    const bool saved = captureNode(this, winSize, kPicture, false);
+    const bool saved = captureNode(this, winSize, kSavedPicture, false);
     setScale(1, 1);
     if (!saved) {
-        std::remove((director->getFileUtils()->writablePath() + kPicture).c_str());
+        std::remove((director->getFileUtils()->writablePath() + kSavedPicture).c_str());
         log("Dress-up picture not saved; the design canvas opens without it");
     }
     scenetable::open("Design");

@@ -7,19 +7,18 @@
 // Tapping an item dresses the bride at once: the wear layer takes the item's picture, the item
 // pulses and a sparkle flies to where it is worn. Once something from all nine categories has
 // been put on, the paint button pulses and a burst celebrates. The paint button captures the
-// dressed bride, without any control, into "Image_Save.png" and opens the design canvas.
+// dressed bride, without any control, into the saved picture and opens the design canvas.
 //
-// The room is a layout table and the nine shelves a data table (DressupShelf.h), built once;
-// every item is a MenuPanel of its own, parked and deaf until its shelf opens, each shelf paged
-// by a Pager. Touch began tests the page arrows, then the close button; the items, category
+// The room is a layout table and the scene's CategoryShelves, the nine shelves a data table
+// (DressupShelf.h), built once; every item is a MenuPanel of its own, parked and deaf until its
+// shelf opens. Touch began tests the page arrows, then the close button; the items, category
 // buttons, group buttons and the paint button are menus and run their own taps.
 #pragma once
 #include <vector>
 
+#include "CategoryShelves.h"
 #include "DressupShelf.h"
 #include "GameLayer.h"
-#include "MenuPanel.h"
-#include "Pager.h"
 #include "scene/MenuItem.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
@@ -32,16 +31,8 @@ public:
     const char* className() const override { return "dressup_girl1"; }
 
     // ---- shelves -------------------------------------------------------------------------
-    struct Item {
-        int tag = 0;
-        MenuPanel* panel = nullptr;
-        eng::MenuItemSprite* item = nullptr;
-    };
-    struct ShelfView {
-        const dressup::Shelf* shelf = nullptr;
-        std::vector<Item> items;  // in tag order
-        Pager pager{Pager::Park};
-    };
+    using Item = CategoryShelves::Item;
+    using ShelfView = CategoryShelves::Shelf;
 
     void create_all_items();
     // The category buttons' callbacks: each opens its shelf.
@@ -54,17 +45,19 @@ public:
     void display_flower() { openShelf(dressup::Flowers); }
     void display_valies() { openShelf(dressup::Veils); }
     void display_shoues() { openShelf(dressup::Shoes); }
-    void openShelf(dressup::Category c);
-    void closeShelf();
-    // The group buttons: the next group down the list and the one before it.
-    void method_next();
-    void method_previous();
+    void openShelf(dressup::Category c) { categoryShelves.open(c, dressup::shelf(c).code()); }
+    void closeShelf() { categoryShelves.close(); }
+    // The group buttons: the next group down the list and the one before it. At the last group
+    // (and the first, going back) the arrow is out of reach anyway; called there all the same,
+    // the buttons on show stay instead of all going away.
+    void method_next() { categoryShelves.nextGroup(); }
+    void method_previous() { categoryShelves.previousGroup(); }
     // All nine category buttons off-screen.
-    void method_hide_buttons();
+    void method_hide_buttons() { categoryShelves.hideButtons(); }
     // Every item of every shelf off-screen.
-    void hide_all_items();
+    void hide_all_items() { categoryShelves.hideAllItems(); }
 
-    void touchBegan(eng::Vec2 p) override;
+    void touchBegan(eng::Vec2 p) override { categoryShelves.touchBegan(p); }
 
     // ---- dressing (the tapped item's tag selects the picture) -----------------------------
     void change_braclet(eng::MenuItem* item) { dress(dressup::Bracelets, item); }
@@ -82,11 +75,11 @@ public:
     void method_paint();
 
     // ---- what tests look at ---------------------------------------------------------------
-    int openShelfCode() const { return openCode; }
-    int shelfPage() const;
-    int group() const { return groupOnShow; }
-    bool used(dressup::Category c) const { return usedFlags[c]; }
-    const ShelfView& shelfView(dressup::Category c) const { return views[c]; }
+    int openShelfCode() const { return categoryShelves.openCode(); }
+    int shelfPage() const { return categoryShelves.page(); }
+    int group() const { return categoryShelves.group(); }
+    bool used(dressup::Category c) const { return categoryShelves.used(c); }
+    const ShelfView& shelfView(dressup::Category c) const { return categoryShelves.shelf(c); }
     eng::Menu* categoryMenu(dressup::Category c) const { return categoryMenus[c]; }
     eng::Sprite* wearLayer(dressup::Category c) const { return worn[c]; }
     eng::ParticleSystem* sparkleSystem() const { return sparkle; }
@@ -109,11 +102,7 @@ private:
     void addGroupButtons();
     void addCategoryButtons();
     void applyBride();
-    void buildShelf(ShelfView& view);
-    Item makeItem(const dressup::Shelf& shelf, int tag);
-    void showGroup(int group);
-    void showAt(eng::Node* n, eng::Vec2 designPoint);
-    ShelfView* openView();
+    void buildShelf(const dressup::Shelf& shelf);
 
     // The makeup carried over from the makeup table, in the order the table's layers stack.
     void carryOverMakeup();
@@ -122,7 +111,6 @@ private:
 
     void dress(dressup::Category c, eng::MenuItem* item);
     void flySparkle(eng::Vec2 designPoint);
-    void celebrate();
     // Every control out of the picture.
     void hideControls();
     // What the capture makes invisible (the rest it parks).
@@ -132,11 +120,8 @@ private:
     static const Row<dressup_girl1> kFace[17];
     static const Row<dressup_girl1> kArrows[2];
 
-    int openCode = 0;  // 0 while no shelf is open
-    int groupOnShow = 1;
-    bool usedFlags[dressup::kCategories] = {};
+    CategoryShelves categoryShelves{this, dressup::kCategories, dressup::kGroups, CategoryShelves::Away::Parked};
     eng::Sprite* worn[dressup::kCategories] = {};
-    ShelfView views[dressup::kCategories];
     eng::Menu* categoryMenus[dressup::kCategories] = {};
     eng::ParticleSystem* sparkle = nullptr;
 };

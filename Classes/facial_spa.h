@@ -149,7 +149,6 @@ public:
     eng::MenuItemSprite* nextItem() const { return nextButton; }
 
 private:
-    const char* nextScene() const override { return "new_hair_sallon"; }
     void addElements();
     void addShelf();
     void addCreamTools();

@@ -139,7 +139,6 @@ public:
     static const MarkerSet kBraidMarkers;
 
 private:
-    const char* nextScene() const override { return "weddingmakeup"; }
     struct ToolRow;
     struct ItemRow;
     struct Selection;

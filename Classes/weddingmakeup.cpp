@@ -1,12 +1,10 @@
 #include "weddingmakeup.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "Numbered.h"
 #include "SharedState.h"
 #include "audio/AudioEngine.h"
-#include "scene/ParticleSystem.h"
 
 using namespace eng;
 using namespace makeup;
@@ -17,52 +15,53 @@ using namespace makeup;
 // eyeshadow never shows here; the colour layers above it carry the makeup.
 const GameLayer::Row<weddingmakeup> weddingmakeup::kFace[] = {
     {&weddingmakeup::background, {"Makeupbg.png", kWindowCentre}},
-    {&weddingmakeup::dress, {"wedding_half_dress1_ipad.png", kWindowCentre, 10}},
+    {&weddingmakeup::dress, {.picture = "wedding_half_dress1_ipad.png", .at = kWindowCentre, .z = 10}},
     {&weddingmakeup::bride, {"Character1_makeup.png", {379, 512}}},
-    {&weddingmakeup::eyebrowBase, {"makeup_eyebrow_ipad.png", {376, 673}, 0, true, Fit::axes(), {2, 2, 2}}},
+    {&weddingmakeup::eyebrowBase, {.picture = "makeup_eyebrow_ipad.png", .at = {376, 673}, .tint = {2, 2, 2}}},
     {&weddingmakeup::eyeWhites, {"eye_back_ipad.png", {378, 582}}},
     {&weddingmakeup::irisBase, {"eyeball_half0_ipad.png", {378, 582}}},
     {&weddingmakeup::eyeLineBase, {"eyeline_ipad.png", {385, 569}}},
-    {&weddingmakeup::shadowBase1, {"eyeshade1_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::shadowBase2, {"eyeshade2_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::shadowBase3, {"eyeshade3_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::shadowBase4, {"eyeshade4_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::eyelashes, {"new _halfeyelash4_ipad.png", {385, 584}, 6, true, Fit::axes(), {0, 0, 0}}},
-    {&weddingmakeup::lipsA, {"lips_ipad.png", {379, 368}, 0, true, Fit::axes(), {255, 160, 160}}},
+    {&weddingmakeup::shadowBase1, {.picture = "eyeshade1_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::shadowBase2, {.picture = "eyeshade2_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::shadowBase3, {.picture = "eyeshade3_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::shadowBase4, {.picture = "eyeshade4_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::eyelashes, {.picture = "new _halfeyelash4_ipad.png", .at = {385, 584}, .z = 6, .tint = {0, 0, 0}}},
+    {&weddingmakeup::lipsA, {.picture = "lips_ipad.png", .at = {379, 368}, .tint = {255, 160, 160}}},
     {&weddingmakeup::lipsAHighlight, {"lips_white.png", {379, 368}}},
-    {&weddingmakeup::lipsAGlitter, {"lips0_ipad.png", {379, 368}, 0, false, Fit::axes(), {248, 88, 240}}},
-    {&weddingmakeup::irisColour, {"makeup_eyeball_ipad.png", {378, 582}, 5, true, Fit::axes(), {198, 226, 255}}},
-    {&weddingmakeup::lipstickLayer, {"lips_ipad.png", {379, 368}, 0, false}},
-    {&weddingmakeup::glitterLayer, {"lips0_ipad.png", {379, 368}, 0, true, Fit::axes(), {255, 160, 160}}},
+    {&weddingmakeup::lipsAGlitter, {.picture = "lips0_ipad.png", .at = {379, 368}, .shown = false, .tint = {248, 88, 240}}},
+    {&weddingmakeup::irisColour, {.picture = "makeup_eyeball_ipad.png", .at = {378, 582}, .z = 5, .tint = {198, 226, 255}}},
+    {&weddingmakeup::lipstickLayer, {.picture = "lips_ipad.png", .at = {379, 368}, .shown = false}},
+    {&weddingmakeup::glitterLayer, {.picture = "lips0_ipad.png", .at = {379, 368}, .tint = {255, 160, 160}}},
     {&weddingmakeup::glitterHighlight, {"lips_white.png", {379, 368}}},
-    {&weddingmakeup::eyebrowColour, {"makeup_eyebrow_ipad.png", {376, 673}, 0, true, Fit::axes(), {1, 1, 1}}},
-    {&weddingmakeup::blushGlow, {"glow0_ipad.png", {377, 463}, 0, false}},
-    {&weddingmakeup::shadowColour1, {"eyeshade1_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::shadowColour2, {"eyeshade2_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::shadowColour3, {"eyeshade3_ipad.png", {380, 580}, 0, false}},
-    {&weddingmakeup::shadowColour4, {"eyeshade4_ipad.png", {380, 580}, 0, false}},
+    {&weddingmakeup::eyebrowColour, {.picture = "makeup_eyebrow_ipad.png", .at = {376, 673}, .tint = {1, 1, 1}}},
+    {&weddingmakeup::blushGlow, {.picture = "glow0_ipad.png", .at = {377, 463}, .shown = false}},
+    {&weddingmakeup::shadowColour1, {.picture = "eyeshade1_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::shadowColour2, {.picture = "eyeshade2_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::shadowColour3, {.picture = "eyeshade3_ipad.png", .at = {380, 580}, .shown = false}},
+    {&weddingmakeup::shadowColour4, {.picture = "eyeshade4_ipad.png", .at = {380, 580}, .shown = false}},
     {&weddingmakeup::eyelinerLayer, {"eyeline_ipad.png", {385, 573}}},
 };
 
 // After the worn pictures: the close button and the arrows (off-screen until they are needed;
 // the shelf's two arrows stay out of reach until a shelf opens), and the shelf itself.
 const GameLayer::Row<weddingmakeup> weddingmakeup::kFixed[] = {
-    {&weddingmakeup::closeButton, {"makeoverclose.png", kParkedPoint, 120}},
-    {&weddingmakeup::shelfNext, {"next.png", kParkedPoint, 100}},
-    {&weddingmakeup::shelfPrevious, {"next.png", kParkedPoint, 100}},
-    {&weddingmakeup::groupNext, {"next.png", {700, 250}, 100}},
-    {&weddingmakeup::groupPrevious, {"next.png", {100, 250}, 100, false}},
-    {&weddingmakeup::shelfBoard, {"myshelf.png", {383, 45}, 100}},
+    {&weddingmakeup::closeButton, {.picture = "makeoverclose.png", .at = kParkedPoint, .z = 120}},
+    {&weddingmakeup::shelfNext, {.picture = "next.png", .at = kParkedPoint, .z = 100}},
+    {&weddingmakeup::shelfPrevious, {.picture = "next.png", .at = kParkedPoint, .z = 100}},
+    {&weddingmakeup::groupNext, {.picture = "next.png", .at = {700, 250}, .z = 100}},
+    {&weddingmakeup::groupPrevious, {.picture = "next.png", .at = {100, 250}, .z = 100, .shown = false}},
+    {&weddingmakeup::shelfBoard, {.picture = "myshelf.png", .at = {383, 45}, .z = 100}},
 };
 
 namespace {
 
 using Scene = weddingmakeup;
+using Slot = Sprite* Scene::*;
 
 // What the bride wears at the table, numbered by the shared state; the shelves change it.
 struct Worn {
     Category category;
-    Sprite* Scene::*sprite;
+    Slot sprite;
     const char* pattern;
     int* number;
     Vec2 at;
@@ -76,6 +75,7 @@ const Worn kWorn[] = {
     {Crown, &Scene::crown, "wedding_half_crown%d_ipad.png", &var_crown_pass, GameLayer::kWindowCentre, 106},
 };
 
+// The category buttons: the group each shows in, its picture and place, and what it opens.
 struct CategoryButton {
     Category category;
     int group;
@@ -110,35 +110,79 @@ const Apply kApply[] = {
     {Necklace, &Scene::change_nackless}, {Crown, &Scene::change_crown},          {Glitter, &Scene::change_starlipstick},
 };
 
-const char* const kBrides[] = {"Character1_makeup.png", "Character2_makeup.png", "Character3_makeup.png"};
-
-const Vec2 kCloseAt{714, 350};
-const Vec2 kNextArrowAt{700, 250};
-const Vec2 kPreviousArrowAt{100, 250};
-const Vec2 kCelebrationAt{384, 512};
 const Color3B kLipsPink{255, 160, 160};
 const Color3B kBrowsUntouched{1, 1, 1};
-const float kPulseLow = 0.9f;
 
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
+// ---- the colour swatches ----
+// What a tap on a colour swatch does to the face. Every tap first does `always`; a colour then
+// shows and hides its layers, tints `tinted` with the swatch's colour (a tag outside the palette
+// keeps the colour), sets the category's none flag to 2, clears what it gives way to and stores
+// the first tinted layer's colour as read back; the none swatch does `onNone`, tints with
+// `noneTint` (if any) and sets the flag to 1. A category whose none swatch is a colour of its
+// own (the eyes' start colour) takes the colour path for it.
+struct Effect {
+    std::vector<Slot> shown = {}, hidden = {};
+    Colour cleared = Colour::kCount;  // kCount: none
+};
+struct ColourRule {
+    Category category;
+    Colour stored;
+    std::vector<Slot> tinted;
+    Effect always = {}, onColour = {}, onNone = {};
+    std::optional<Color3B> noneTint = {};
+    bool noneIsAColour = false;
+    int* chosenFlag = nullptr;  // set to 1 by a colour
+};
+const ColourRule kColourRules[] = {
+    {.category = Lipstick, .stored = Colour::Lipstick, .tinted = {&Scene::lipstickLayer},
+     .onColour = {.shown = {&Scene::lipstickLayer, &Scene::glitterHighlight}, .hidden = {&Scene::glitterLayer},
+                  .cleared = Colour::Glitter},
+     .noneTint = kLipsPink},
+    // Both kinds of lipstick give way to the glitter, none included: the dress-up room then
+    // shows the plain lips the table shows, not an older lipstick.
+    {.category = Glitter, .stored = Colour::Glitter, .tinted = {&Scene::glitterLayer},
+     .always = {.shown = {&Scene::glitterLayer}, .hidden = {&Scene::lipsA, &Scene::lipsAGlitter},
+                .cleared = Colour::Lipstick},
+     .onColour = {.shown = {&Scene::glitterHighlight}},
+     .onNone = {.hidden = {&Scene::lipstickLayer}},
+     .noneTint = kLipsPink},
+    // The none swatch turns the line off; its colour stays stored.
+    {.category = Eyeliner, .stored = Colour::Eyeliner, .tinted = {&Scene::eyelinerLayer},
+     .onColour = {.shown = {&Scene::eyelinerLayer}},
+     .onNone = {.hidden = {&Scene::eyelinerLayer}}},
+    {.category = Eyeshadow, .stored = Colour::Eyeshadow,
+     .tinted = {&Scene::shadowColour1, &Scene::shadowColour2, &Scene::shadowColour3, &Scene::shadowColour4},
+     .onColour = {.shown = {&Scene::shadowColour1},
+                  .hidden = {&Scene::shadowColour2, &Scene::shadowColour3, &Scene::shadowColour4}},
+     .onNone = {.hidden = {&Scene::shadowBase1, &Scene::shadowBase2, &Scene::shadowBase3, &Scene::shadowBase4,
+                           &Scene::shadowColour1, &Scene::shadowColour2, &Scene::shadowColour3,
+                           &Scene::shadowColour4}}},
+    // The lashes keep their colour when none is tapped; nothing is written either.
+    {.category = Eyelashes, .stored = Colour::Eyelash, .tinted = {&Scene::eyelashes}, .chosenFlag = &chk_eyelash},
+    // The none swatch puts the start colour back, and it is stored like any other.
+    {.category = EyeColour, .stored = Colour::Eye, .tinted = {&Scene::irisColour}, .noneIsAColour = true},
+    // The last swatch is beyond the palette: it keeps the brows' colour.
+    {.category = Eyebrows, .stored = Colour::Eyebrow, .tinted = {&Scene::eyebrowColour}, .noneTint = kBrowsUntouched},
+    {.category = Blush, .stored = Colour::Blush, .tinted = {&Scene::blushGlow},
+     .onColour = {.shown = {&Scene::blushGlow}},
+     .onNone = {.hidden = {&Scene::blushGlow}}},
+};
+
+const ColourRule* colourRule(Category c) {
+    for (const ColourRule& r : kColourRules)
+        if (r.category == c) return &r;
+    return nullptr;
 }
 
-// ---- the shared colour globals ----
-const ColourCategory& colours(const char* name) { return *colourCategory(name); }
-
-void store(const char* category, Color3B c) {
-    const ColourCategory& cc = colours(category);
+void store(Colour category, Color3B c) {
+    const ColourCategory& cc = colourCategory(category);
     *cc.r = c.r;
     *cc.g = c.g;
     *cc.b = c.b;
 }
-void clearColour(const char* category) { store(category, {0, 0, 0}); }
 // 1: the none swatch was chosen last; 2: a colour.
-void setNoneFlag(const char* category, int flag) {
-    if (int* none = colours(category).none) *none = flag;
+void setNoneFlag(Colour category, int flag) {
+    if (int* none = colourCategory(category).none) *none = flag;
 }
 
 }  // namespace
@@ -152,11 +196,14 @@ bool weddingmakeup::init() {
     addBackButton();
     addRows(kFace);
     addNextButton();
-    if (char_color_check >= 1 && char_color_check <= 3) bride->setTexture(kBrides[char_color_check - 1]);
+    if (char_color_check >= 1 && char_color_check <= 3) bride->setTexture(numbered("Character%d_makeup.png", char_color_check));
     addWorn();
     addRows(kFixed);
     closeButton->setScale(meanScale(), sx);
     for (Sprite* arrow : {shelfPrevious, groupPrevious}) arrow->setFlipX(true);
+    categoryShelves.setCloseButton(closeButton, design(714, 350), true);
+    categoryShelves.setGroupArrows(groupNext, design(700, 250), groupPrevious, design(100, 250), true);
+    categoryShelves.setPageArrows(shelfNext, design(700, 250), shelfPrevious, design(100, 250));
 
     addCategoryButtons();
     create_all_item_objects();
@@ -169,49 +216,40 @@ bool weddingmakeup::init() {
 void weddingmakeup::addWorn() {
     for (const Worn& w : kWorn) {
         const std::string picture = numbered(w.pattern, *w.number);
-        this->*w.sprite = addRow({picture.c_str(), w.at, w.z});
+        this->*w.sprite = addRow({.picture = picture.c_str(), .at = w.at, .z = w.z});
     }
 }
 
 void weddingmakeup::addCategoryButtons() {
     for (const CategoryButton& b : kButtons) {
-        auto* item = MenuItemSprite::create(b.picture, b.picture, [this, open = b.open](MenuItem*) { (this->*open)(); });
-        item->setScale(sx, sy);
-        Menu* menu = Menu::create({item});
-        menu->setPosition(design(b.at));
-        addChild(menu, 110);
-        categoryMenus[b.category] = menu;
+        const Button button = addButton(b.picture, b.at, 110, Fit::axes(), [this, open = b.open](MenuItem*) { (this->*open)(); });
+        categoryMenus[b.category] = button.menu;
+        categoryShelves.addButton(b.category, b.group, button.menu, design(b.at));
     }
-    showGroup(1);
+    categoryShelves.showGroup(1);
 }
 
 void weddingmakeup::create_all_item_objects() {
-    for (const Shelf& shelf : shelves()) {
-        ShelfView& view = views[shelf.category];
-        view.shelf = &shelf;
-        buildShelf(view);
-    }
+    for (const Shelf& shelf : shelves()) buildShelf(shelf);
 }
 
-void weddingmakeup::buildShelf(ShelfView& view) {
-    const Shelf& shelf = *view.shelf;
-    for (int i = 0; i < shelf.count; ++i) view.swatches.push_back(makeSwatch(shelf, shelf.firstTag + i));
+void weddingmakeup::buildShelf(const Shelf& shelf) {
+    for (int i = 0; i < shelf.count; ++i) addSwatch(shelf, shelf.firstTag + i);
+    const auto& swatches = this->categoryShelves.shelf(shelf.category).items;
     for (int page = 1; page <= shelf.pages; ++page) {
         const PageSlots slots = shelf.slots(page);
         for (int k = 0; k < shelf.shownOnPage(page); ++k)
-            for (MenuPanel* panel : view.swatches[size_t(shelf.firstOnPage(page) + k)].panels)
-                view.pager.add(page, panel, design(slots.xs[size_t(k)], slots.y));
+            this->categoryShelves.place(shelf.category, page, swatches[size_t(shelf.firstOnPage(page) + k)],
+                                design(slots.xs[size_t(k)], slots.y));
     }
-    view.pager.setArrows(shelfNext, design(kNextArrowAt), shelfPrevious, design(kPreviousArrowAt));
 }
 
-weddingmakeup::Swatch weddingmakeup::makeSwatch(const Shelf& shelf, int tag) {
+void weddingmakeup::addSwatch(const Shelf& shelf, int tag) {
     const auto apply = std::find_if(std::begin(kApply), std::end(kApply),
                                     [&](const Apply& a) { return a.category == shelf.category; })->apply;
     const bool none = !shelf.accessory && shelf.isNone(tag);
     const auto colour = shelf.accessory ? std::nullopt : paletteColour(shelf.category, tag);
-    Swatch swatch;
-    swatch.tag = tag;
+    std::vector<CategoryShelves::Layer> layers;
     for (const SwatchLayer& layer : shelf.layers) {
         const bool top = &layer == &shelf.layers.back();
         const std::string picture = shelf.accessory ? numbered(layer.picture, tag) : none ? kNonePicture : layer.picture;
@@ -222,278 +260,72 @@ weddingmakeup::Swatch weddingmakeup::makeSwatch(const Shelf& shelf, int tag) {
         else item->setScale(meanScale() * (none ? kNoneScale : shelf.toolScale));
         if (!none && layer.tinted && colour) item->setColor(*colour);
         if (top) item->setTag(tag);
-        MenuPanel* panel = MenuPanel::create({item});
-        park(panel);
-        addChild(panel, layer.z);
-        swatch.panels.push_back(panel);
-        swatch.items.push_back(item);
+        layers.push_back({item, layer.z});
     }
-    return swatch;
+    this->categoryShelves.addItem(shelf.category, tag, layers);
 }
 
-// ---- category groups and shelves ---------------------------------------------------------------
-
-void weddingmakeup::showAt(Node* n, Vec2 designPoint) {
-    n->setPosition(design(designPoint));
-    n->setVisible(true);
-}
-
-void weddingmakeup::hide(Node* n) {
-    park(n);
-    n->setVisible(false);
-}
-
-void weddingmakeup::method_hide_buttons() {
-    for (Menu* menu : categoryMenus) {
-        menu->setVisible(false);
-        menu->setEnabled(false);
-    }
-}
-
-// Group g's buttons alone on show, with the arrows that lead to the groups beside it.
-void weddingmakeup::showGroup(int g) {
-    method_hide_buttons();
-    for (const CategoryButton& b : kButtons) {
-        if (b.group != g) continue;
-        categoryMenus[b.category]->setVisible(true);
-        categoryMenus[b.category]->setEnabled(true);
-    }
-    if (g < kGroups) showAt(groupNext, kNextArrowAt);
-    else hide(groupNext);
-    if (g > 1) showAt(groupPrevious, kPreviousArrowAt);
-    else hide(groupPrevious);
-    groupOnShow = g;
-}
-
-void weddingmakeup::hide_all_items() {
-    for (const ShelfView& view : views)
-        for (const Swatch& swatch : view.swatches)
-            for (MenuPanel* panel : swatch.panels) park(panel);
-}
-
-weddingmakeup::ShelfView* weddingmakeup::openView() {
-    const Shelf* shelf = makeup::shelf(openCode);
-    return shelf ? &views[shelf->category] : nullptr;
-}
-
-int weddingmakeup::shelfPage() const {
-    const Shelf* shelf = makeup::shelf(openCode);
-    return shelf ? views[shelf->category].pager.page() : 1;
-}
+// ---- shelves ------------------------------------------------------------------------------------
 
 void weddingmakeup::openShelf(int code) {
-    const Shelf* shelf = makeup::shelf(code);
-    if (!shelf) return;
-    method_hide_buttons();
-    hide_all_items();
-    closeButton->setPosition(design(kCloseAt));
-    // Opening and closing leave the group alone: closing comes back to it.
-    park(groupNext);
-    park(groupPrevious);
-    openCode = code;
-    views[shelf->category].pager.showPage(1);
+    if (const Shelf* shelf = makeup::shelf(code)) categoryShelves.open(shelf->category, code);
 }
 
-void weddingmakeup::closeShelf() {
-    for (const ShelfView& view : views)
-        for (const Swatch& swatch : view.swatches)
-            for (MenuItemSprite* item : swatch.items) stopPulse(item);
-    park(closeButton);
-    if (ShelfView* view = openView()) view->pager.showPage(1);  // back to page 1, then away
-    hide_all_items();
-    park(shelfNext);
-    park(shelfPrevious);
-    openCode = 0;
-    showGroup(groupOnShow);
-}
-
-void weddingmakeup::touchBegan(Vec2 p) {
-    // The shelf arrows page only the open shelf (they are out of reach while none is open).
-    if (ShelfView* view = openView()) view->pager.turn(p);
-    if (hits(closeButton, p)) closeShelf();
-    if (hits(groupNext, p)) {
-        if (groupOnShow < kGroups) showGroup(groupOnShow + 1);
-    } else if (hits(groupPrevious, p)) {
-        if (groupOnShow > 1) showGroup(groupOnShow - 1);
-    }
-}
+void weddingmakeup::closeShelf() { categoryShelves.close(); }
 
 // ---- completion --------------------------------------------------------------------------------
 
 void weddingmakeup::method_zoom_in_zoom_out() {
-    if (!std::all_of(std::begin(usedFlags), std::end(usedFlags), [](bool u) { return u; })) return;
-    celebrate();
-    std::fill(std::begin(usedFlags), std::end(usedFlags), false);
+    if (categoryShelves.complete()) celebrateCompletion(nextButton);
 }
 
-void weddingmakeup::celebrate() {
-    pulse(nextButton, kPulseLow, 1.0f);
-    if (ParticleSystem* ps = burst("PhaseCompleteParticle.plist", kCelebrationAt, 5000)) ps->setScale(sx, sy);
-}
-
-// ---- the pulse step ----------------------------------------------------------------------------
-
-weddingmakeup::Swatch* weddingmakeup::swatchOf(Category c, int tag) {
-    for (Swatch& s : views[c].swatches)
-        if (s.tag == tag) return &s;
-    return nullptr;
-}
-
-void weddingmakeup::stopShelfPulses(Category c) {
-    for (const Swatch& swatch : views[c].swatches)
-        for (MenuItemSprite* item : swatch.items) stopPulse(item);
-}
+// ---- what a swatch applies ----------------------------------------------------------------------
 
 bool weddingmakeup::choose(Category c, MenuItem* item) {
     const int tag = item->getTag();
     const bool none = makeup::shelf(c).isNone(tag);
-    stopShelfPulses(c);
-    if (!none)
-        if (Swatch* swatch = swatchOf(c, tag))
-            for (MenuItemSprite* layer : swatch->items) pulse(layer, kPulseLow, 1.0f);
+    if (Swatch* swatch = categoryShelves.choose(c, tag); swatch && !none)
+        for (MenuItemSprite* layer : swatch->items) pulse(layer, 0.9f, 1.0f);
     // Blush counts for the celebration whatever was tapped, none included.
-    if (!none || c == Blush) usedFlags[c] = true;
+    if (!none || c == Blush) categoryShelves.markUsed(c);
     chosen[c] = c == Glitter ? tag - makeup::shelf(c).firstTag : tag;
     return !none;
 }
 
-void weddingmakeup::tint(Sprite* s, Category c, int tag) {
-    if (auto colour = paletteColour(c, tag)) s->setColor(*colour);
-}
-
-// ---- makeup ---------------------------------------------------------------------------------------
-// Every colour is stored as read back from the tinted sprite.
-
-void weddingmakeup::change_lipstick(MenuItem* item) {
-    if (!choose(Lipstick, item)) {
-        lipstickLayer->setColor(kLipsPink);
-        setNoneFlag("lipstick", 1);
+void weddingmakeup::applyColour(Category c, MenuItem* item) {
+    const ColourRule* rule = colourRule(c);
+    const bool colour = choose(c, item);
+    if (!rule) return;
+    auto show = [this](const Effect& e) {
+        for (Slot s : e.shown) (this->*s)->setVisible(true);
+        for (Slot s : e.hidden) (this->*s)->setVisible(false);
+        if (e.cleared != Colour::kCount) store(e.cleared, {0, 0, 0});
+    };
+    show(rule->always);
+    if (!colour && !rule->noneIsAColour) {
+        show(rule->onNone);
+        if (rule->noneTint)
+            for (Slot s : rule->tinted) (this->*s)->setColor(*rule->noneTint);
+        setNoneFlag(rule->stored, 1);
         return;
     }
-    lipstickLayer->setVisible(true);
-    glitterHighlight->setVisible(true);
-    glitterLayer->setVisible(false);
-    tint(lipstickLayer, Lipstick, item->getTag());
-    setNoneFlag("lipstick", 2);
-    clearColour("starlipstick");
-    store("lipstick", lipstickLayer->getColor());
-}
-
-void weddingmakeup::change_starlipstick(MenuItem* item) {
-    const bool colour = choose(Glitter, item);
-    lipsA->setVisible(false);
-    lipsAGlitter->setVisible(false);
-    glitterLayer->setVisible(true);
-    // Both kinds of lipstick give way to the glitter, none included: the dress-up room then
-    // shows the plain lips the table shows, not an older lipstick.
-    clearColour("lipstick");
-    if (!colour) {
-        lipstickLayer->setVisible(false);
-        glitterLayer->setColor(kLipsPink);
-        setNoneFlag("starlipstick", 1);
-        return;
-    }
-    glitterHighlight->setVisible(true);
-    tint(glitterLayer, Glitter, item->getTag());
-    setNoneFlag("starlipstick", 2);
-    store("starlipstick", glitterLayer->getColor());
-}
-
-void weddingmakeup::change_eyeliner(MenuItem* item) {
-    if (!choose(Eyeliner, item)) {
-        // The colour stays stored: only the flag says the line is off.
-        eyelinerLayer->setVisible(false);
-        setNoneFlag("eyeliner", 1);
-        return;
-    }
-    eyelinerLayer->setVisible(true);
-    tint(eyelinerLayer, Eyeliner, item->getTag());
-    setNoneFlag("eyeliner", 2);
-    store("eyeliner", eyelinerLayer->getColor());
-}
-
-void weddingmakeup::change_eyeshadow(MenuItem* item) {
-    Sprite* const colourSet[] = {shadowColour1, shadowColour2, shadowColour3, shadowColour4};
-    if (!choose(Eyeshadow, item)) {
-        for (Sprite* s : {shadowBase1, shadowBase2, shadowBase3, shadowBase4}) s->setVisible(false);
-        for (Sprite* s : colourSet) s->setVisible(false);
-        setNoneFlag("eyeshadow", 1);
-        return;
-    }
-    for (Sprite* s : colourSet) {
-        s->setVisible(s == shadowColour1);
-        tint(s, Eyeshadow, item->getTag());
-    }
-    setNoneFlag("eyeshadow", 2);
-    store("eyeshadow", shadowColour1->getColor());
-}
-
-void weddingmakeup::change_eyelashes(MenuItem* item) {
-    // The lashes keep their colour when none is tapped; nothing is written either.
-    if (!choose(Eyelashes, item)) return;
-    tint(eyelashes, Eyelashes, item->getTag());
-    eyelashColour = eyelashes->getColor();
-    chk_eyelash = 1;
-    store("eyelash", eyelashColour);
-}
-
-void weddingmakeup::change_eyes(MenuItem* item) {
-    // The none swatch puts the start colour back, and it is stored like any other.
-    choose(EyeColour, item);
-    tint(irisColour, EyeColour, item->getTag());
-    store("eye", irisColour->getColor());
-}
-
-void weddingmakeup::change_eyebrows(MenuItem* item) {
-    if (!choose(Eyebrows, item)) {
-        eyebrowColour->setColor(kBrowsUntouched);
-        setNoneFlag("eyebrow", 1);
-        return;
-    }
-    tint(eyebrowColour, Eyebrows, item->getTag());  // the last swatch keeps the brows' colour
-    setNoneFlag("eyebrow", 2);
-    store("eyebrow", eyebrowColour->getColor());
-}
-
-void weddingmakeup::change_blushes(MenuItem* item) {
-    if (!choose(Blush, item)) {
-        blushGlow->setVisible(false);
-        setNoneFlag("blush", 1);
-        return;
-    }
-    blushGlow->setVisible(true);
-    tint(blushGlow, Blush, item->getTag());
-    setNoneFlag("blush", 2);
-    store("blush", blushGlow->getColor());
+    show(rule->onColour);
+    if (const auto tint = paletteColour(c, item->getTag()))
+        for (Slot s : rule->tinted) (this->*s)->setColor(*tint);
+    setNoneFlag(rule->stored, 2);
+    if (rule->chosenFlag) *rule->chosenFlag = 1;
+    store(rule->stored, (this->*rule->tinted.front())->getColor());
 }
 
 // ---- accessories and hair ---------------------------------------------------------------------------
 // Picture 0 of the crowns, earrings and necklaces is nothing worn.
 
-void weddingmakeup::wear(Category c, int tag) {
+void weddingmakeup::wear(Category c, MenuItem* item) {
+    choose(c, item);
+    const int tag = item->getTag();
     for (const Worn& w : kWorn) {
         if (w.category != c) continue;
         *w.number = tag;
         (this->*w.sprite)->setTexture(numbered(w.pattern, tag));  // the box follows the new picture
     }
-}
-
-void weddingmakeup::change_crown(MenuItem* item) {
-    choose(Crown, item);
-    wear(Crown, item->getTag());
-}
-
-void weddingmakeup::change_earring(MenuItem* item) {
-    choose(Earrings, item);
-    wear(Earrings, item->getTag());
-}
-
-void weddingmakeup::change_nackless(MenuItem* item) {
-    choose(Necklace, item);
-    wear(Necklace, item->getTag());
-}
-
-void weddingmakeup::change_hair(MenuItem* item) {
-    choose(Hair, item);
-    wear(Hair, item->getTag());
 }

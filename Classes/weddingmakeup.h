@@ -6,17 +6,15 @@
 // choice into the shared state, where the dress-up room finds it. Once something from each of
 // the twelve categories has been applied the next button pulses and a burst celebrates.
 //
-// The room is a layout table; the thirteen shelves (MakeupShelf.h) are built once, every swatch
-// layer a MenuPanel of its own parked off-screen, each shelf paged by a Pager. Touch began tests
+// The room is a layout table and the scene's CategoryShelves; the thirteen shelves (MakeupShelf.h)
+// are built once, every swatch layer a MenuPanel of its own parked off-screen. Touch began tests
 // the shelf arrows, then the close button, then the group arrows; the swatches' own taps run
-// through their panels, which never take the touch from the layer.
+// through their panels, which never take the touch from the layer. What a colour swatch applies
+// is a row of one table per category; the accessories swap a worn picture.
 #pragma once
-#include <vector>
-
+#include "CategoryShelves.h"
 #include "GameLayer.h"
 #include "MakeupShelf.h"
-#include "MenuPanel.h"
-#include "Pager.h"
 #include "scene/MenuItem.h"
 #include "scene/Sprite.h"
 
@@ -31,17 +29,8 @@ public:
 
     // ---- shelves -------------------------------------------------------------------------
     // One swatch: its stacked layers, bottom to top; the top item carries the callback and tag.
-    struct Swatch {
-        int tag = 0;
-        std::vector<MenuPanel*> panels;
-        std::vector<eng::MenuItemSprite*> items;
-        eng::MenuItemSprite* top() const { return items.back(); }
-    };
-    struct ShelfView {
-        const makeup::Shelf* shelf = nullptr;
-        std::vector<Swatch> swatches;  // in tag order
-        Pager pager{Pager::Park};
-    };
+    using Swatch = CategoryShelves::Item;
+    using ShelfView = CategoryShelves::Shelf;
 
     void create_all_item_objects();
     // The category buttons' callbacks: each opens its shelf.
@@ -60,35 +49,35 @@ public:
     void openShelf(int code);
     void closeShelf();
     // Hides and disables all twelve category buttons.
-    void method_hide_buttons();
+    void method_hide_buttons() { categoryShelves.hideButtons(); }
     // Every swatch of every shelf off-screen.
-    void hide_all_items();
+    void hide_all_items() { categoryShelves.hideAllItems(); }
     // The completion check, every frame.
     void method_zoom_in_zoom_out();
 
-    void touchBegan(eng::Vec2 p) override;
+    void touchBegan(eng::Vec2 p) override { categoryShelves.touchBegan(p); }
 
     // ---- what a swatch applies (the tapped item's tag selects it) --------------------------
-    void change_lipstick(eng::MenuItem* item);
-    void change_starlipstick(eng::MenuItem* item);
-    void change_eyeliner(eng::MenuItem* item);
-    void change_eyeshadow(eng::MenuItem* item);
-    void change_eyelashes(eng::MenuItem* item);
-    void change_eyes(eng::MenuItem* item);
-    void change_eyebrows(eng::MenuItem* item);
-    void change_blushes(eng::MenuItem* item);
-    void change_crown(eng::MenuItem* item);
-    void change_earring(eng::MenuItem* item);
-    void change_nackless(eng::MenuItem* item);
-    void change_hair(eng::MenuItem* item);
+    void change_lipstick(eng::MenuItem* item) { applyColour(makeup::Lipstick, item); }
+    void change_starlipstick(eng::MenuItem* item) { applyColour(makeup::Glitter, item); }
+    void change_eyeliner(eng::MenuItem* item) { applyColour(makeup::Eyeliner, item); }
+    void change_eyeshadow(eng::MenuItem* item) { applyColour(makeup::Eyeshadow, item); }
+    void change_eyelashes(eng::MenuItem* item) { applyColour(makeup::Eyelashes, item); }
+    void change_eyes(eng::MenuItem* item) { applyColour(makeup::EyeColour, item); }
+    void change_eyebrows(eng::MenuItem* item) { applyColour(makeup::Eyebrows, item); }
+    void change_blushes(eng::MenuItem* item) { applyColour(makeup::Blush, item); }
+    void change_crown(eng::MenuItem* item) { wear(makeup::Crown, item); }
+    void change_earring(eng::MenuItem* item) { wear(makeup::Earrings, item); }
+    void change_nackless(eng::MenuItem* item) { wear(makeup::Necklace, item); }
+    void change_hair(eng::MenuItem* item) { wear(makeup::Hair, item); }
 
     // ---- what tests look at ---------------------------------------------------------------
-    int openShelfCode() const { return openCode; }
-    int shelfPage() const;
-    int group() const { return groupOnShow; }
-    bool used(makeup::Category c) const { return usedFlags[c]; }
+    int openShelfCode() const { return categoryShelves.openCode(); }
+    int shelfPage() const { return categoryShelves.page(); }
+    int group() const { return categoryShelves.group(); }
+    bool used(makeup::Category c) const { return categoryShelves.used(c); }
     int chosenTag(makeup::Category c) const { return chosen[c]; }
-    const ShelfView& shelfView(makeup::Category c) const { return views[c]; }
+    const ShelfView& shelfView(makeup::Category c) const { return categoryShelves.shelf(c); }
     eng::Menu* categoryMenu(makeup::Category c) const { return categoryMenus[c]; }
     eng::MenuItemSprite* nextItem() const { return nextButton; }
 
@@ -106,33 +95,20 @@ public:
     eng::Sprite *groupNext = nullptr, *groupPrevious = nullptr, *shelfBoard = nullptr;
 
 private:
-    const char* nextScene() const override { return "dressup_girl1"; }
     void addWorn();
     void addCategoryButtons();
-    void buildShelf(ShelfView& view);
-    Swatch makeSwatch(const makeup::Shelf& shelf, int tag);
-    void showGroup(int group);
-    void showAt(eng::Node* n, eng::Vec2 designPoint);
-    void hide(eng::Node* n);
-    ShelfView* openView();
+    void buildShelf(const makeup::Shelf& shelf);
+    void addSwatch(const makeup::Shelf& shelf, int tag);
 
     // The pulse step every operation begins with; true when the tag is a colour (not none).
     bool choose(makeup::Category c, eng::MenuItem* item);
-    Swatch* swatchOf(makeup::Category c, int tag);
-    void stopShelfPulses(makeup::Category c);
-    void celebrate();
-    // Tints the sprite with the tag's colour (a tag outside the palette keeps the colour).
-    void tint(eng::Sprite* s, makeup::Category c, int tag);
-    void wear(makeup::Category c, int tag);
+    void applyColour(makeup::Category c, eng::MenuItem* item);
+    void wear(makeup::Category c, eng::MenuItem* item);
 
     static const Row<weddingmakeup> kFace[26];
     static const Row<weddingmakeup> kFixed[6];
 
-    int openCode = 0;  // 0 while no shelf is open
-    int groupOnShow = 1;
-    bool usedFlags[makeup::kCategories] = {};
+    CategoryShelves categoryShelves{this, makeup::kCategories, kGroups, CategoryShelves::Away::Hidden};
     int chosen[makeup::kCategories] = {};
-    eng::Color3B eyelashColour{0, 0, 0};
-    ShelfView views[makeup::kCategories];
     eng::Menu* categoryMenus[makeup::kCategories] = {};
 };

@@ -49,7 +49,7 @@ TEST_F(DressupTest, EachKindOfItemPutsOnItsPictureStoresItsNumberAndSendsTheSpar
         EXPECT_EQ(room->wearLayer(c.c)->pictureFile(), c.picture);
         // The ninth kind completes the set: the celebration then clears every flag.
         EXPECT_TRUE(&c == &cases[8] ? room->isPulsing(room->paintButton) : room->used(c.c));
-        EXPECT_TRUE(room->isPulsing(item(c.c, c.tag).item));
+        EXPECT_TRUE(room->isPulsing(item(c.c, c.tag).top()));
         if (c.pass) { EXPECT_EQ(*c.pass, c.tag); }
         for (auto [global, before] : {std::pair{&var_hair_pass, hair}, std::pair{&var_crown_pass, crown},
                                       std::pair{&var_earring_pass, earring}, std::pair{&var_nackless_pass, necklace}})
@@ -79,13 +79,13 @@ TEST_F(DressupTest, ItemsNumberedZeroChangeThePictureButNeitherPulseNorCount) {
         tapItem(c.c, 0);
         EXPECT_EQ(room->wearLayer(c.c)->pictureFile(), c.picture);
         EXPECT_FALSE(room->used(c.c));
-        EXPECT_FALSE(room->isPulsing(item(c.c, 0).item));
+        EXPECT_FALSE(room->isPulsing(item(c.c, 0).top()));
         if (c.pass) { EXPECT_EQ(*c.pass, 0); }
         // A chosen item pulses until item 0 takes the choice away again.
         tapItem(c.c, 2);
-        EXPECT_TRUE(room->isPulsing(item(c.c, 2).item));
+        EXPECT_TRUE(room->isPulsing(item(c.c, 2).top()));
         tapItem(c.c, 0);
-        EXPECT_FALSE(room->isPulsing(item(c.c, 2).item));
+        EXPECT_FALSE(room->isPulsing(item(c.c, 2).top()));
         EXPECT_TRUE(room->used(c.c)) << "the earlier choice still counts";
         tapNode(room->closeButton);
     }
@@ -106,7 +106,7 @@ TEST_F(DressupTest, TheSelectionPulseRunsBetweenItsScalesAndAStopRestoresTheBuil
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
         SCOPED_TRACE(shelf(c.c).name);
-        eng::MenuItemSprite* first = item(c.c, c.tag).item;
+        eng::MenuItemSprite* first = item(c.c, c.tag).top();
         EXPECT_NEAR(first->getScaleX(), built[k].x, 1e-5);
         EXPECT_NEAR(first->getScaleY(), built[k].y, 1e-5);
         tapItem(c.c, c.tag);
@@ -123,7 +123,7 @@ TEST_F(DressupTest, TheSelectionPulseRunsBetweenItsScalesAndAStopRestoresTheBuil
         EXPECT_FLOAT_EQ(first->getScaleX(), built[k].x);
         EXPECT_FLOAT_EQ(first->getScaleY(), built[k].y);
         tapNode(room->closeButton);
-        EXPECT_TRUE(room->isPulsing(item(c.c, c.other).item)) << "closing the shelf leaves the choice pulsing";
+        EXPECT_TRUE(room->isPulsing(item(c.c, c.other).top())) << "closing the shelf leaves the choice pulsing";
     }
 }
 

@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < 8 && room->shelfPage() > page; ++i) tapNode(room->pageUp);
         for (int i = 0; i < 8 && room->shelfPage() < page; ++i) tapNode(room->pageDown);
         ASSERT_EQ(room->shelfPage(), page);
-        tapNode(item(c, tag).item);
+        tapNode(item(c, tag).top());
     }
     // Puts the item on and closes the shelf again.
     void wear(dressup::Category c, int tag) {

@@ -60,8 +60,8 @@ TEST_F(DressupTest, TheRoomIsBuiltInItsOrderForTheChosenBrideFromTheSharedNumber
     for (const Z& z : {Z{room->lips, 3}, Z{room->closeButton, 10}, Z{room->paintMenu, 50},
                        Z{room->wearLayer(Crowns), 101}, Z{room->pageDown, 100}, Z{room->groupUpMenu, 130},
                        Z{room->sparkleSystem(), 10}, Z{room->categoryMenu(Veils), 100},
-                       Z{room->categoryMenu(Dresses), 130}, Z{item(Bracelets, 3).panel, 110},
-                       Z{item(Dresses, 3).panel, 110}, Z{item(Shoes, 3).panel, 170}})
+                       Z{room->categoryMenu(Dresses), 130}, Z{item(Bracelets, 3).panel(), 110},
+                       Z{item(Dresses, 3).panel(), 110}, Z{item(Shoes, 3).panel(), 170}})
         EXPECT_EQ(z.n->getZOrder(), z.z) << z.n->pictureFile();
     EXPECT_EQ(at(room->paintMenu), eng::Vec2(80, 800));
     EXPECT_EQ(at(room->wearLayer(Bracelets)), eng::Vec2(519, 489));
@@ -150,15 +150,15 @@ TEST_F(DressupTest, EveryShelfPagesItsItemsByItsCountsAndTheRestStayOutOfReach) 
         SCOPED_TRACE(shelf(c.c).name);
         const auto& items = room->shelfView(c.c).items;
         ASSERT_EQ(int(items.size()), c.items);
-        EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& i) { return i.panel->isEnabled(); }))
+        EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const auto& i) { return i.panel()->isEnabled(); }))
             << "deaf until the shelf opens";
         openShelf(c.c);
         for (const auto& i : items) {
-            if (!GameLayer::isParked(i.panel)) { EXPECT_TRUE(i.panel->isEnabled()) << i.tag; }
+            if (!GameLayer::isParked(i.panel())) { EXPECT_TRUE(i.panel()->isEnabled()) << i.tag; }
         }
         if (c.c != Shoes) {  // the shelves are opened in order: the next one has not been yet
             const auto& next = room->shelfView(Category(c.c + 1)).items;
-            EXPECT_TRUE(std::none_of(next.begin(), next.end(), [](const auto& i) { return i.panel->isEnabled(); }));
+            EXPECT_TRUE(std::none_of(next.begin(), next.end(), [](const auto& i) { return i.panel()->isEnabled(); }));
         }
         EXPECT_TRUE(shownButtons().empty());
         EXPECT_TRUE(GameLayer::isParked(room->groupUpMenu) && GameLayer::isParked(room->groupDownMenu));
@@ -170,13 +170,13 @@ TEST_F(DressupTest, EveryShelfPagesItsItemsByItsCountsAndTheRestStayOutOfReach) 
             EXPECT_EQ(room->shelfPage(), page);
             std::vector<float> ys;
             for (size_t i = 0; i < items.size(); ++i) {
-                if (GameLayer::isParked(items[i].panel)) continue;
+                if (GameLayer::isParked(items[i].panel())) continue;
                 everShown[i] = true;
-                ys.push_back(at(items[i].panel).y);
-                EXPECT_FLOAT_EQ(at(items[i].panel).x, 700);
+                ys.push_back(at(items[i].panel()).y);
+                EXPECT_FLOAT_EQ(at(items[i].panel()).x, 700);
                 // Clear of the arrows, so a tap on an item never turns the page.
-                EXPECT_FALSE(GameLayer::overlaps(items[i].item, room->pageDown));
-                EXPECT_FALSE(GameLayer::overlaps(items[i].item, room->pageUp));
+                EXPECT_FALSE(GameLayer::overlaps(items[i].top(), room->pageDown));
+                EXPECT_FALSE(GameLayer::overlaps(items[i].top(), room->pageUp));
             }
             EXPECT_EQ(int(ys.size()), c.perPage[size_t(page - 1)]);
             EXPECT_TRUE(std::is_sorted(ys.rbegin(), ys.rend())) << "top first, in tag order";
@@ -232,7 +232,7 @@ TEST_F(DressupTest, ClosingAShelfReturnsToTheGroupThatWasShowingOnPageOne) {
         for (eng::Node* n : {static_cast<eng::Node*>(room->pageDown), static_cast<eng::Node*>(room->pageUp),
                              static_cast<eng::Node*>(room->closeButton)})
             EXPECT_TRUE(GameLayer::isParked(n));
-        for (const auto& i : room->shelfView(c.c).items) EXPECT_TRUE(GameLayer::isParked(i.panel));
+        for (const auto& i : room->shelfView(c.c).items) EXPECT_TRUE(GameLayer::isParked(i.panel()));
         openShelf(c.c);
         EXPECT_EQ(room->shelfPage(), 1) << "a shelf opens on its first page";
         tapNode(room->closeButton);

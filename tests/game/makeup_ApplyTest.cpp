@@ -74,7 +74,7 @@ TEST_F(MakeupTest, AColourSwatchTintsItsLayerAndStoresTheColour) {
 
 TEST_F(MakeupTest, TheSwatchesWearTheirPaletteColourAndNoneItsOwnPicture) {
     openTable();
-    const auto& brows = table->shelfView(Eyebrows).swatches;
+    const auto& brows = table->shelfView(Eyebrows).items;
     EXPECT_EQ(brows[0].top()->pictureFile(), kNonePicture);
     EXPECT_FLOAT_EQ(brows[0].top()->getScaleX(), 0.6f);
     EXPECT_FLOAT_EQ(brows[3].top()->getScaleX(), 0.8f) << "brow pencils are smaller";
@@ -132,7 +132,7 @@ TEST_F(MakeupTest, NoneInElevenCategoriesCountsOnlyForBlush) {
     EXPECT_EQ(var_crown_pass, 0);
     EXPECT_EQ(table->crown->pictureFile(), "wedding_half_crown0_ipad.png");
     for (Category c : {Eyeliner, Crown, Glitter})
-        for (const auto& sw : table->shelfView(c).swatches)
+        for (const auto& sw : table->shelfView(c).items)
             for (eng::MenuItemSprite* item : sw.items) EXPECT_FALSE(table->isPulsing(item));
 }
 

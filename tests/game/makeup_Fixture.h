@@ -34,10 +34,10 @@ protected:
         }
     }
     const weddingmakeup::Swatch& swatch(makeup::Category c, int tag) {
-        for (const auto& s : table->shelfView(c).swatches)
+        for (const auto& s : table->shelfView(c).items)
             if (s.tag == tag) return s;
         ADD_FAILURE() << "no swatch " << tag;
-        return table->shelfView(c).swatches.front();
+        return table->shelfView(c).items.front();
     }
     // Opens the shelf, pages to the swatch, taps it and closes the shelf again.
     void apply(makeup::Category c, int tag) {

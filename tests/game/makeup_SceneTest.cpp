@@ -194,7 +194,7 @@ TEST_P(MakeupShelfPagingTest, PagesShowTheirSlotsAndTheArrowsStopAtBothEnds) {
     auto pageOnShow = [&](int page) {
         std::vector<float> xs;
         float y = -1;
-        for (const auto& sw : table->shelfView(c.category).swatches) {
+        for (const auto& sw : table->shelfView(c.category).items) {
             eng::Node* top = sw.panels.back();
             if (GameLayer::isParked(top)) continue;
             for (MenuPanel* layer : sw.panels) EXPECT_EQ(at(layer), at(top)) << "a swatch's layers stay together";
@@ -272,7 +272,7 @@ TEST_F(MakeupTest, ClosingComesBackToTheSameGroupWithItsArrows) {
         EXPECT_TRUE(GameLayer::isParked(table->closeButton));
         EXPECT_TRUE(GameLayer::isParked(table->shelfNext));
         EXPECT_TRUE(GameLayer::isParked(table->shelfPrevious));
-        for (const auto& sw : table->shelfView(c.opened).swatches) EXPECT_TRUE(GameLayer::isParked(sw.panels.front()));
+        for (const auto& sw : table->shelfView(c.opened).items) EXPECT_TRUE(GameLayer::isParked(sw.panels.front()));
         EXPECT_TRUE(buttonShown(table, c.opened));
         EXPECT_EQ(onScreen(table->groupNext), c.next);
         EXPECT_EQ(onScreen(table->groupPrevious), c.previous);

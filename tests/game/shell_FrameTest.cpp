@@ -20,8 +20,9 @@ public:
         quietPromotion();
         return true;
     }
-    const char* className() const override { return "FrameProbe"; }
-    const char* nextScene() const override { return "HelloWorld"; }
+    // It stands where the splash stands on the road of play, so its next button leads on to the
+    // main menu, as the scene table says.
+    const char* className() const override { return "SplashActivity"; }
     static MusicRule rule;
 };
 GameLayer::MusicRule FrameProbe::rule = GameLayer::MusicRule::ResumeIfOn;
