@@ -42,9 +42,10 @@ public:
     // Where the carried sprite appears or returns to.
     struct Place {
         enum Kind { AtButton, AtPoint, AtFinger, Stays } kind = AtButton;
-        eng::Vec2 point;  // AtPoint: a design point
+        eng::Vec2 point = {};  // AtPoint: a design point
         static constexpr Place atButton() { return {AtButton, {}}; }
         static constexpr Place at(float x, float y) { return {AtPoint, {x, y}}; }
+        static constexpr Place at(eng::Vec2 p) { return {AtPoint, p}; }
         // The finger plus the tool's grip.
         static constexpr Place atFinger() { return {AtFinger, {}}; }
         // Left where the finger let go.
@@ -61,13 +62,14 @@ public:
         eng::Vec2 pivot{0.5f, 0.5f};  // the anchor it turns about once placed
     };
 
+    // A row names its fields: {.state = ..., .button = ..., .carried = ..., .moved = ...}.
     struct Tool {
         ToolState Scene::*state;
         SpriteSlot button;
         SpriteSlot carried;
-        Place pickUp;
-        Place home;
-        eng::Vec2 grip;  // design offset from the finger while carried
+        Place pickUp = {};
+        Place home = {};
+        eng::Vec2 grip = {};  // design offset from the finger while carried
         Hook pickedUp = nullptr;
         MoveTest allowMove = nullptr;
         MoveHook moved = nullptr;

@@ -270,8 +270,8 @@ void Design::Scrolling_Menu_Touch(MenuItem* item) {
 // still takes the next tag.
 void Design::clearCanvas() {
     canvas->clear(0, 0, 0, 0);
-    for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickers; ++tag)
-        if (Node* s = getChildByTag(tag)) {
+    for (int t = kFirstStickerTag; t < kFirstStickerTag + stickers; ++t)
+        if (Node* s = getChildByTag(t)) {
             s->stopActionByTag(kSlideTag);  // or it slides back into the picture
             park(s);
         }
@@ -334,7 +334,7 @@ void Design::placeSticker(const char* pattern, int number) {
     ++stickers;
 }
 
-Sprite* Design::sticker(int tag) const { return dynamic_cast<Sprite*>(getChildByTag(tag)); }
+Sprite* Design::sticker(int stickerTag) const { return dynamic_cast<Sprite*>(getChildByTag(stickerTag)); }
 
 void Design::Change_Color_Scheduler() {
     const RainbowPhase& p = kRainbowPhases[phase - 1];
@@ -405,9 +405,9 @@ bool Design::dragsAStrip(const Touch* touch) const {
 // The most recently added sticker under the point wins.
 bool Design::selectSticker(Vec2 p) {
     bool hit = false;
-    for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickers; ++tag)
-        if (Node* s = getChildByTag(tag); s && hits(s, p)) {
-            selected = tag;
+    for (int t = kFirstStickerTag; t < kFirstStickerTag + stickers; ++t)
+        if (Node* s = getChildByTag(t); s && hits(s, p)) {
+            selected = t;
             hit = true;
         }
     return hit;

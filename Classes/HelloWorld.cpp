@@ -34,9 +34,9 @@ bool HelloWorld::init() {
 
 // ---- settings panel ------------------------------------------------------------------------
 
-MenuItemSprite* HelloWorld::makeItem(const char* picture, int tag) {
+MenuItemSprite* HelloWorld::makeItem(const char* picture, int itemTag) {
     auto* item = MenuItemSprite::create(picture, picture, [this](MenuItem* i) { ActionOnSettingPanel(i); });
-    item->setTag(tag);
+    item->setTag(itemTag);
     return item;
 }
 

@@ -33,7 +33,7 @@ private:
     void playClick();
     void schedulePanelEnable(float delay);
     void applyPanelScales();
-    eng::MenuItemSprite* makeItem(const char* picture, int tag);
+    eng::MenuItemSprite* makeItem(const char* picture, int itemTag);
 
     eng::Sprite* background = nullptr;
     eng::Sprite* playButton = nullptr;

@@ -189,13 +189,13 @@ void dressup_girl1::create_all_items() {
 
 // Every item alone in its panel, parked, its touches off until the shelf opens.
 void dressup_girl1::buildShelf(const Shelf& s) {
-    for (int tag = s.firstTag; tag <= s.lastTag; ++tag) {
-        const std::string picture = numbered(s.itemPattern, tag);
+    for (int itemTag = s.firstTag; itemTag <= s.lastTag; ++itemTag) {
+        const std::string picture = numbered(s.itemPattern, itemTag);
         auto* item = MenuItemSprite::create(
             picture, picture, [this, change = kOperations[s.category].change](MenuItem* i) { (this->*change)(i); });
         applyFit(item, s.itemFit);
-        item->setTag(tag);
-        categoryShelves.addItem(s.category, tag, {{item, s.itemZ}}).panel()->setEnabled(false);
+        item->setTag(itemTag);
+        categoryShelves.addItem(s.category, itemTag, {{item, s.itemZ}}).panel()->setEnabled(false);
     }
     const auto& items = categoryShelves.shelf(s.category).items;
     for (int page = 1; page <= s.pages(); ++page) {
@@ -272,14 +272,14 @@ void dressup_girl1::carryOverEyes() {
 
 void dressup_girl1::dress(Category c, MenuItem* item) {
     const Shelf& s = shelf(c);
-    const int tag = item->getTag();
-    categoryShelves.choose(c, tag);
-    if (tag > 0) {
+    const int itemTag = item->getTag();
+    categoryShelves.choose(c, itemTag);
+    if (itemTag > 0) {
         categoryShelves.markUsed(c);
         pulseBetween(item, {s.pulseLow * sx, s.pulseLow * sy}, {s.pulseHigh * sx, s.pulseHigh * sy});
     }
-    worn[c]->setTexture(numbered(s.wearPattern, tag));
-    if (s.pass) *s.pass = tag;
+    worn[c]->setTexture(numbered(s.wearPattern, itemTag));
+    if (s.pass) *s.pass = itemTag;
     flySparkle(s.sparkleAt);
 }
 

@@ -27,11 +27,8 @@ namespace {
 constexpr Color3B kEyeballTint{198, 226, 255};
 constexpr Color3B kBrowTint{2, 2, 2};
 constexpr Vec2 kOrigin{0, 0};
-// Where the close button goes once a cream is closed.
-constexpr Vec2 kCloseParked{200000, 200000};
 constexpr Vec2 kCucumberLeftAt{255, 515}, kCucumberRightAt{492, 515};
-// The celebration of the whole spa.
-constexpr Vec2 kCompleteAt{384, 512};
+// Where every finished step sparkles.
 constexpr Vec2 kStepCelebrationAt{384, 512};
 
 struct ShelfRow {
@@ -66,45 +63,45 @@ const GameLayer::Row<Spa> Spa::kFace[] = {
     {&Spa::background, {"MakeoverBG.png", GameLayer::kWindowCentre}},
     {&Spa::bride, {"character.png", GameLayer::kWindowCentre}},
     {&Spa::eyeBack, {"eye_back_ipad.png", {369, 525}}},
-    {&Spa::eyeballs, {"eyeball_ipad.png", {366, 527}, 0, true, Fit::axes(), kEyeballTint}},
+    {&Spa::eyeballs, {.picture = "eyeball_ipad.png", .at = {366, 527}, .tint = kEyeballTint}},
     {&Spa::lips, {"makeoverlips.png", {375, 319}}},
     // Never positioned: its centre is the layer's origin, and the picture is drawn for that.
     {&Spa::eyeOutline, {"black_border_eye_ipad.png", kOrigin}},
-    {&Spa::headTowel, {"towel.png", GameLayer::kWindowCentre, 20}},
-    {&Spa::eyebrows, {"makeover_eyebrow_new.png", {381, 598}, 10, true, Fit::axes(), kBrowTint}},
+    {&Spa::headTowel, {.picture = "towel.png", .at = GameLayer::kWindowCentre, .z = 20}},
+    {&Spa::eyebrows, {.picture = "makeover_eyebrow_new.png", .at = {381, 598}, .z = 10, .tint = kBrowTint}},
 };
 
 const GameLayer::Row<Spa> Spa::kShelfRows[] = {
-    {&Spa::tipMarker, {"fire.png", {383, 51}, 10, false}},
+    {&Spa::tipMarker, {.picture = "fire.png", .at = {383, 51}, .z = 10, .shown = false}},
     {&Spa::shelf, {"makeovershelf.png", {383, 51}}},
-    {&Spa::forwardArrow, {"next.png", {700, 285}, 100}},
-    {&Spa::backArrow, {"next.png", {100, 285}, 100, false}},
+    {&Spa::forwardArrow, {.picture = "next.png", .at = {700, 285}, .z = 100}},
+    {&Spa::backArrow, {.picture = "next.png", .at = {100, 285}, .z = 100, .shown = false}},
 };
 
 const GameLayer::Row<Spa> Spa::kDirt[] = {
     {&Spa::dirty4, {"dirty_mask4_ipad.png", {379, 490}}},
     {&Spa::dirty3, {"dirty_mask3_ipad.png", {379, 490}}},
-    {&Spa::dirty2, {"dirty_mask2_ipad.png", {379, 490}, 0, true, Fit::axes(), {}, 100}},
+    {&Spa::dirty2, {.picture = "dirty_mask2_ipad.png", .at = {379, 490}, .opacity = 100}},
     {&Spa::dirty1, {"dirty_mask1_ipad.png", {379, 490}}},
-    {&Spa::wrinkleLeft, {"dirty_wrinkle_L_ipad.png", {262, 500}, 5}},
-    {&Spa::wrinkleRight, {"dirty_wrinkle_R_ipad.png", {487, 500}, 5}},
+    {&Spa::wrinkleLeft, {.picture = "dirty_wrinkle_L_ipad.png", .at = {262, 500}, .z = 5}},
+    {&Spa::wrinkleRight, {.picture = "dirty_wrinkle_R_ipad.png", .at = {487, 500}, .z = 5}},
 };
 
 const GameLayer::Row<Spa> Spa::kTreatmentTools[] = {
-    {&Spa::cutter, {"eyebrow_cutter_ani1.png", Spa::kToolRest, 30}},
-    {&Spa::remover, {"pimple_remover.png", Spa::kToolRest, 30}},
-    {&Spa::cleaner, {"wrinkle_cleaner.png", Spa::kToolRest, 30}},
-    {&Spa::steamer, {"steam.png", Spa::kToolRest, 30}},
+    {&Spa::cutter, {.picture = "eyebrow_cutter_ani1.png", .at = Spa::kToolRest, .z = 30}},
+    {&Spa::remover, {.picture = "pimple_remover.png", .at = Spa::kToolRest, .z = 30}},
+    {&Spa::cleaner, {.picture = "wrinkle_cleaner.png", .at = Spa::kToolRest, .z = 30}},
+    {&Spa::steamer, {.picture = "steam.png", .at = Spa::kToolRest, .z = 30}},
     // Only their boxes count.
-    {&Spa::cutterDot, {"dot1.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
-    {&Spa::removerDot, {"dot1.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
-    {&Spa::cleanerDot, {"dot1.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
-    {&Spa::rinseMarker, {"fire.png", Spa::kToolRest, 30, false, Fit::mean(2.5f)}},
+    {&Spa::cutterDot, {.picture = "dot1.png", .at = Spa::kToolRest, .z = 30, .shown = false, .fit = Fit::mean(2.5f)}},
+    {&Spa::removerDot, {.picture = "dot1.png", .at = Spa::kToolRest, .z = 30, .shown = false, .fit = Fit::mean(2.5f)}},
+    {&Spa::cleanerDot, {.picture = "dot1.png", .at = Spa::kToolRest, .z = 30, .shown = false, .fit = Fit::mean(2.5f)}},
+    {&Spa::rinseMarker, {.picture = "fire.png", .at = Spa::kToolRest, .z = 30, .shown = false, .fit = Fit::mean(2.5f)}},
 };
 
 const GameLayer::Row<Spa> Spa::kCucumbers[] = {
-    {&Spa::cucumberLeft, {"cucumber0.png", GameLayer::kParkedPoint, 100}},
-    {&Spa::cucumberRight, {"cucumber.png", GameLayer::kParkedPoint, 100}},
+    {&Spa::cucumberLeft, {.picture = "cucumber0.png", .at = GameLayer::kParkedPoint, .z = 100}},
+    {&Spa::cucumberRight, {.picture = "cucumber.png", .at = GameLayer::kParkedPoint, .z = 100}},
 };
 
 // ---- build --------------------------------------------------------------------------------
@@ -150,26 +147,22 @@ void facial_spa::addShelf() {
     pager.setArrows(forwardArrow, {}, backArrow, {});
     for (int i = 0; i < kShelfItems; ++i) {
         const ShelfRow& row = kShelf[i];
-        auto* item = MenuItemSprite::create(row.picture, row.picture, [this, choose = row.choose](MenuItem*) {
+        const Button b = addButton(row.picture, row.at, 10, Fit::mean(), [this, choose = row.choose](MenuItem*) {
             (this->*choose)();
         });
-        item->setScale(meanScale());
-        Menu* menu = Menu::create({item});
-        menu->setPosition(design(row.at));
-        addChild(menu, 10);
-        shelfItems[i] = item;
-        shelfMenus[i] = menu;
-        pager.add(row.page, menu, {});
+        shelfItems[i] = b.item;
+        shelfMenus[i] = b.menu;
+        pager.add(row.page, b.menu, {});
     }
 }
 
 void facial_spa::addCreamTools() {
     for (int i = 0; i < kCreams; ++i) {
-        brushes[i] = addRow({kCreamTable[i].brush, kToolRest, 30, true, Fit::mean()});
-        towels[i] = addRow({"btn_towel_makover_ipad.png", kToolRest, 30, true, Fit::mean()});
-        showers[i] = addRow({"shower.png", kToolRest, 30, true, Fit::mean()});
+        brushes[i] = addRow({.picture = kCreamTable[i].brush, .at = kToolRest, .z = 30, .fit = Fit::mean()});
+        towels[i] = addRow({.picture = "btn_towel_makover_ipad.png", .at = kToolRest, .z = 30, .fit = Fit::mean()});
+        showers[i] = addRow({.picture = "shower.png", .at = kToolRest, .z = 30, .fit = Fit::mean()});
     }
-    closeButton = addRow({"makeoverclose.png", kToolRest, 30, true, Fit::mean()});
+    closeButton = addRow({.picture = "makeoverclose.png", .at = kToolRest, .z = 30, .fit = Fit::mean()});
 }
 
 // The snapshot covers the mask and every z-0 element added before it; the brush only ever
@@ -179,16 +172,16 @@ void facial_spa::addSnapshot() {
     snapshot->setPosition(windowCentre());
     snapshot->getSprite()->setBlendFunc(blend::STRAIGHT);
     addChild(snapshot, 0);
-    eraser = addRow({"fire.png", kParkedPoint, -5});
+    eraser = addRow({.picture = "fire.png", .at = kParkedPoint, .z = -5});
     eraser->setScale(2);
     eraser->setBlendFunc({blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
     // Both emit all the time; they are only ever moved into view.
     spray = ParticleSystem::create("new_bathshower_particle.plist");
-    spray->setPosition(384 * sx, 50000 * sy);
+    spray->setPosition(design(parked::kSpaSpray));
     spray->setScale(meanScale());
     addChild(spray, 50);
     steam = ParticleSystem::create("steam (4).plist");
-    steam->setPosition(384 * sx, 500000 * sy);
+    steam->setPosition(design(parked::kSpaSteam));
     steam->setScale(meanScale() * 0.9f);
     addChild(steam, 10);
 }
@@ -263,7 +256,7 @@ void facial_spa::touchEnded(Vec2 p) {
     }
     brushHeld = 0;
     if (const int s = creamIndex(showerHeld); s >= 0) {
-        spray->setPosition(384 * sx, 50000 * sy);
+        spray->setPosition(design(parked::kSpaSpray));
         showers[s]->setPosition(design(kShowerAt));
     }
     showerHeld = 0;
@@ -339,7 +332,7 @@ void facial_spa::closeCream() {
     // The page on show keeps its items and gets the arrows its ends call for.
     pager.showPage(pager.page());
     putCucumbersAway();
-    closeButton->setPosition(kCloseParked);
+    closeButton->setPosition(parked::kSpaFar);
     for (int i = 0; i < kCreams; ++i)
         for (Sprite* tool : {brushes[i], towels[i], showers[i]}) tool->setPosition(kToolRest);
     enableItems({kBlueItem, kFoundationItem, kRedItem, kGreenItem}, true);
@@ -377,8 +370,7 @@ bool facial_spa::allStepsDone() const {
 // before the celebration can play once more.
 void facial_spa::method_zoom_in_zoom_out() {
     if (!allStepsDone()) return;
-    pulse(nextButton, 0.9f, 1.0f);
-    if (ParticleSystem* ps = burst("PhaseCompleteParticle.plist", kCompleteAt, 5000)) ps->setScale(sx, sy);
+    celebrateCompletion(nextButton);
     for (int i = 0; i < kCreams; ++i) painted[i] = rinsed[i] = dried[i] = false;
     eyebrowsDone = pimplesDone = false;
 }

@@ -40,7 +40,7 @@ public:
     enum Item { kBlueItem, kFoundationItem, kRedItem, kGreenItem, kCutterItem, kPimpleItem,
                 kCucumberItem, kSteamItem, kWrinkleItem };
     // Where the cream tools wait until a cream is chosen.
-    static constexpr eng::Vec2 kToolRest{100000, 100000};
+    static constexpr eng::Vec2 kToolRest = parked::kSpaTools;
     // Rest points of the brush, towel and shower of an open cream, and the close button's place.
     static constexpr eng::Vec2 kBrushAt{172, 101}, kTowelAt{434, 59}, kShowerAt{652, -190};
     static constexpr eng::Vec2 kShowerAfterRinse{652, 40}, kCloseAt{714, 219};

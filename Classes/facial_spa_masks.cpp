@@ -38,8 +38,10 @@ uint8_t fallen(uint8_t opacity, int by) { return uint8_t(std::max(0, int(opacity
 }  // namespace
 
 void facial_spa::addDrops() {
-    for (int i = 0; i < kDrops; ++i) drops[i] = addRow({"waterdrop11_ipad.png", kDropAt[i], 50, true, Fit::mean(), {}, 0});
-    for (Sprite*& w : wipes) w = addRow({"towel_move_ipad.png", kParkedPoint, 50, false, Fit::mean()});
+    for (int i = 0; i < kDrops; ++i)
+        drops[i] = addRow({.picture = "waterdrop11_ipad.png", .at = kDropAt[i], .z = 50, .fit = Fit::mean(), .opacity = 0});
+    for (Sprite*& w : wipes)
+        w = addRow({.picture = "towel_move_ipad.png", .at = kParkedPoint, .z = 50, .shown = false, .fit = Fit::mean()});
 }
 
 // ---- the snapshot -------------------------------------------------------------------------
@@ -79,7 +81,8 @@ void facial_spa::Arrange_Hidden_Points() {
     hiddenPointList.clear();
     for (int i = 0; i < kHiddenPoints; ++i) {
         hiddenPointList.push_back(design(kHiddenPointAt[i]));
-        hiddenPoints[i] = addRow({"dirty_pimple_ipad.png", kHiddenPointAt[i], 1000, true, Fit::axes(1.5f), {}, 0});
+        hiddenPoints[i] =
+            addRow({.picture = "dirty_pimple_ipad.png", .at = kHiddenPointAt[i], .z = 1000, .fit = Fit::axes(1.5f), .opacity = 0});
     }
 }
 
@@ -182,7 +185,7 @@ void facial_spa::finishRinse(int cream) {
 
 // Closing a painted cream takes its dirt away with it.
 void facial_spa::parkDirtyLayer(int cream) {
-    dirtyLayerOf(cream)->setPosition(cream == kFoundation ? Vec2{100000, 100000} : Vec2{10000, 100000});
+    dirtyLayerOf(cream)->setPosition(cream == kFoundation ? parked::kSpaTools : parked::kSpaDirt);
 }
 
 // ---- drying -------------------------------------------------------------------------------

@@ -10,14 +10,14 @@ using Place = CarriedTools<facial_spa>::Place;
 // In the order that decides which tool works a move: the cutter, then the first active of the
 // others. Each follows the finger; lifting the finger sends it off-screen and back to the shelf.
 const CarriedTools<facial_spa>::Tool facial_spa::kTreatments[] = {
-    {&Spa::cutterState, &Spa::cutter, &Spa::cutter, Place::stays(), Place::at(20000, 20000), {}, nullptr, nullptr,
-     &Spa::cutHairs, &Spa::cutterPutBack},
-    {&Spa::removerState, &Spa::remover, &Spa::remover, Place::stays(), Place::at(10000, 100000), {}, nullptr, nullptr,
-     &Spa::removePimple, &Spa::removerPutBack},
-    {&Spa::cleanerState, &Spa::cleaner, &Spa::cleaner, Place::stays(), Place::at(200000, 200000), {}, nullptr,
-     nullptr, &Spa::cleanWrinkles, &Spa::cleanerPutBack},
-    {&Spa::steamerState, &Spa::steamer, &Spa::steamer, Place::stays(), Place::at(200000, 200000), {}, nullptr,
-     nullptr, &Spa::steamFace, &Spa::steamerPutBack},
+    {.state = &Spa::cutterState, .button = &Spa::cutter, .carried = &Spa::cutter, .pickUp = Place::stays(),
+     .home = Place::at(parked::kAnything), .moved = &Spa::cutHairs, .putBack = &Spa::cutterPutBack},
+    {.state = &Spa::removerState, .button = &Spa::remover, .carried = &Spa::remover, .pickUp = Place::stays(),
+     .home = Place::at(parked::kSpaDirt), .moved = &Spa::removePimple, .putBack = &Spa::removerPutBack},
+    {.state = &Spa::cleanerState, .button = &Spa::cleaner, .carried = &Spa::cleaner, .pickUp = Place::stays(),
+     .home = Place::at(parked::kSpaFar), .moved = &Spa::cleanWrinkles, .putBack = &Spa::cleanerPutBack},
+    {.state = &Spa::steamerState, .button = &Spa::steamer, .carried = &Spa::steamer, .pickUp = Place::stays(),
+     .home = Place::at(parked::kSpaFar), .moved = &Spa::steamFace, .putBack = &Spa::steamerPutBack},
 };
 
 namespace {
@@ -44,8 +44,8 @@ constexpr float kSteamSeconds = 5.0f;
 }  // namespace
 
 void facial_spa::addMarks() {
-    for (int i = 0; i < kPimples; ++i) pimples[i] = addRow({"dirty_pimple0_ipad.png", kPimpleAt[i], 15});
-    for (int i = 0; i < kHairs; ++i) hairs[i] = addRow({"eyebrow_ipad.png", kHairAt[i], 15});
+    for (int i = 0; i < kPimples; ++i) pimples[i] = addRow({.picture = "dirty_pimple0_ipad.png", .at = kPimpleAt[i], .z = 15});
+    for (int i = 0; i < kHairs; ++i) hairs[i] = addRow({.picture = "eyebrow_ipad.png", .at = kHairAt[i], .z = 15});
 }
 
 // ---- choosing from the shelf ------------------------------------------------------------------
@@ -182,7 +182,7 @@ void facial_spa::steam_done() { celebrate(steamDone); }
 
 void facial_spa::steamerPutBack() {
     showItem(kSteamItem, true);
-    steam->setPosition(384 * sx, 500000 * sy);
+    steam->setPosition(design(parked::kSpaSteam));
     enableAllItemsBut(kSteamItem, true);
 }
 

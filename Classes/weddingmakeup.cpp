@@ -244,25 +244,25 @@ void weddingmakeup::buildShelf(const Shelf& shelf) {
     }
 }
 
-void weddingmakeup::addSwatch(const Shelf& shelf, int tag) {
+void weddingmakeup::addSwatch(const Shelf& shelf, int swatchTag) {
     const auto apply = std::find_if(std::begin(kApply), std::end(kApply),
                                     [&](const Apply& a) { return a.category == shelf.category; })->apply;
-    const bool none = !shelf.accessory && shelf.isNone(tag);
-    const auto colour = shelf.accessory ? std::nullopt : paletteColour(shelf.category, tag);
+    const bool none = !shelf.accessory && shelf.isNone(swatchTag);
+    const auto colour = shelf.accessory ? std::nullopt : paletteColour(shelf.category, swatchTag);
     std::vector<CategoryShelves::Layer> layers;
     for (const SwatchLayer& layer : shelf.layers) {
         const bool top = &layer == &shelf.layers.back();
-        const std::string picture = shelf.accessory ? numbered(layer.picture, tag) : none ? kNonePicture : layer.picture;
+        const std::string picture = shelf.accessory ? numbered(layer.picture, swatchTag) : none ? kNonePicture : layer.picture;
         MenuItem::Callback callback;
         if (top) callback = [this, apply](MenuItem* item) { (this->*apply)(item); };
         auto* item = MenuItemSprite::create(picture, picture, callback);
         if (shelf.accessory) item->setScale(sx, sy);
         else item->setScale(meanScale() * (none ? kNoneScale : shelf.toolScale));
         if (!none && layer.tinted && colour) item->setColor(*colour);
-        if (top) item->setTag(tag);
+        if (top) item->setTag(swatchTag);
         layers.push_back({item, layer.z});
     }
-    this->categoryShelves.addItem(shelf.category, tag, layers);
+    this->categoryShelves.addItem(shelf.category, swatchTag, layers);
 }
 
 // ---- shelves ------------------------------------------------------------------------------------
@@ -282,13 +282,13 @@ void weddingmakeup::method_zoom_in_zoom_out() {
 // ---- what a swatch applies ----------------------------------------------------------------------
 
 bool weddingmakeup::choose(Category c, MenuItem* item) {
-    const int tag = item->getTag();
-    const bool none = makeup::shelf(c).isNone(tag);
-    if (Swatch* swatch = categoryShelves.choose(c, tag); swatch && !none)
+    const int swatchTag = item->getTag();
+    const bool none = makeup::shelf(c).isNone(swatchTag);
+    if (Swatch* swatch = categoryShelves.choose(c, swatchTag); swatch && !none)
         for (MenuItemSprite* layer : swatch->items) pulse(layer, 0.9f, 1.0f);
     // Blush counts for the celebration whatever was tapped, none included.
     if (!none || c == Blush) categoryShelves.markUsed(c);
-    chosen[c] = c == Glitter ? tag - makeup::shelf(c).firstTag : tag;
+    chosen[c] = c == Glitter ? swatchTag - makeup::shelf(c).firstTag : swatchTag;
     return !none;
 }
 
@@ -322,10 +322,10 @@ void weddingmakeup::applyColour(Category c, MenuItem* item) {
 
 void weddingmakeup::wear(Category c, MenuItem* item) {
     choose(c, item);
-    const int tag = item->getTag();
+    const int swatchTag = item->getTag();
     for (const Worn& w : kWorn) {
         if (w.category != c) continue;
-        *w.number = tag;
-        (this->*w.sprite)->setTexture(numbered(w.pattern, tag));  // the box follows the new picture
+        *w.number = swatchTag;
+        (this->*w.sprite)->setTexture(numbered(w.pattern, swatchTag));  // the box follows the new picture
     }
 }

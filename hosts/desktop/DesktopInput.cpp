@@ -7,7 +7,10 @@
 #include "brindelle.h"
 
 namespace {
-enum Phase { kBegin, kMove, kEnd, kCancel };
+using script::kBegan;
+using script::kCancelled;
+using script::kEnded;
+using script::kMoved;
 
 bool modifierHeld() { return (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0; }
 
@@ -26,7 +29,7 @@ void DesktopInput::setSizes(int windowW, int windowH, int drawableW, int drawabl
     if (surface_.h <= 0) surface_.h = 1;
 }
 
-void DesktopInput::send(int phase, int n, const int* ids, const float* xs, const float* ys) {
+void DesktopInput::send(script::TouchPhase phase, int n, const int* ids, const float* xs, const float* ys) {
     float px[2], py[2];
     std::string written[2];
     if (n > 2) return;
@@ -38,44 +41,44 @@ void DesktopInput::send(int phase, int n, const int* ids, const float* xs, const
     }
     if (recorder_) recorder_->touches(phase, n, ids, written);
     switch (phase) {
-        case kBegin: brindelle_touches_begin(n, ids, px, py); break;
-        case kMove: brindelle_touches_move(n, ids, px, py); break;
-        case kEnd: brindelle_touches_end(n, ids, px, py); break;
+        case kBegan: brindelle_touches_begin(n, ids, px, py); break;
+        case kMoved: brindelle_touches_move(n, ids, px, py); break;
+        case kEnded: brindelle_touches_end(n, ids, px, py); break;
         default: brindelle_touches_cancel(n, ids, px, py); break;
     }
 }
 
-void DesktopInput::mouse(int phase, float x, float y) {
+void DesktopInput::mouse(script::TouchPhase phase, float x, float y) {
     mouseX_ = x * scaleX_ - float(surface_.x);
     mouseY_ = y * scaleY_ - float(surface_.y);
-    if (phase == kBegin) mouseDown_ = true;
+    if (phase == kBegan) mouseDown_ = true;
     const int id = 0;
     // The mouse finger and its mirror move together, as one two-finger set.
-    if (mirrorDown_ && phase == kMove) {
+    if (mirrorDown_ && phase == kMoved) {
         const int ids[2] = {0, kMirrorFinger};
         const float xs[2] = {mouseX_, float(surface_.w) - mouseX_};
         const float ys[2] = {mouseY_, float(surface_.h) - mouseY_};
-        send(kMove, 2, ids, xs, ys);
+        send(kMoved, 2, ids, xs, ys);
         return;
     }
-    if (phase == kEnd && mirrorDown_) mirror(kEnd);
+    if (phase == kEnded && mirrorDown_) mirror(kEnded);
     send(phase, 1, &id, &mouseX_, &mouseY_);
-    if (phase == kBegin && modifierHeld()) mirror(kBegin);
-    if (phase == kEnd) mouseDown_ = false;
+    if (phase == kBegan && modifierHeld()) mirror(kBegan);
+    if (phase == kEnded) mouseDown_ = false;
 }
 
-void DesktopInput::mirror(int phase) {
-    if ((phase == kBegin) == mirrorDown_) return;
+void DesktopInput::mirror(script::TouchPhase phase) {
+    if ((phase == kBegan) == mirrorDown_) return;
     const int id = kMirrorFinger;
     const float x = float(surface_.w) - mouseX_, y = float(surface_.h) - mouseY_;
     send(phase, 1, &id, &x, &y);
-    mirrorDown_ = phase == kBegin;
+    mirrorDown_ = phase == kBegan;
 }
 
-void DesktopInput::finger(const SDL_TouchFingerEvent& f, int phase) {
+void DesktopInput::finger(const SDL_TouchFingerEvent& f, script::TouchPhase phase) {
     int id = 0;
     auto it = fingers_.find(f.fingerId);
-    if (phase == kBegin) {
+    if (phase == kBegan) {
         if (it != fingers_.end()) return;
         auto taken = [&](int n) {
             for (auto& held : fingers_)
@@ -88,7 +91,7 @@ void DesktopInput::finger(const SDL_TouchFingerEvent& f, int phase) {
     } else {
         if (it == fingers_.end()) return;
         id = it->second;
-        if (phase == kEnd || phase == kCancel) fingers_.erase(it);
+        if (phase == kEnded || phase == kCancelled) fingers_.erase(it);
     }
     const float x = f.x * float(drawW_) - float(surface_.x), y = f.y * float(drawH_) - float(surface_.y);
     send(phase, 1, &id, &x, &y);
@@ -96,9 +99,9 @@ void DesktopInput::finger(const SDL_TouchFingerEvent& f, int phase) {
 
 void DesktopInput::cancelAll() {
     if (mouseDown_) {
-        if (mirrorDown_) mirror(kCancel);
+        if (mirrorDown_) mirror(kCancelled);
         const int id = 0;
-        send(kCancel, 1, &id, &mouseX_, &mouseY_);
+        send(kCancelled, 1, &id, &mouseX_, &mouseY_);
         mouseDown_ = false;
     }
 }
@@ -107,18 +110,18 @@ bool DesktopInput::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_)
-                mouse(kBegin, float(e.button.x), float(e.button.y));
+                mouse(kBegan, float(e.button.x), float(e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) mouse(kMove, float(e.motion.x), float(e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) mouse(kMoved, float(e.motion.x), float(e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_)
-                mouse(kEnd, float(e.button.x), float(e.button.y));
+                mouse(kEnded, float(e.button.x), float(e.button.y));
             break;
-        case SDL_FINGERDOWN: finger(e.tfinger, kBegin); break;
-        case SDL_FINGERMOTION: finger(e.tfinger, kMove); break;
-        case SDL_FINGERUP: finger(e.tfinger, kEnd); break;
+        case SDL_FINGERDOWN: finger(e.tfinger, kBegan); break;
+        case SDL_FINGERMOTION: finger(e.tfinger, kMoved); break;
+        case SDL_FINGERUP: finger(e.tfinger, kEnded); break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
@@ -127,10 +130,10 @@ bool DesktopInput::handle(const SDL_Event& e) {
                 brindelle_back_key();
                 return true;
             }
-            if (mouseDown_ && isModifier(e.key.keysym.sym)) mirror(kBegin);
+            if (mouseDown_ && isModifier(e.key.keysym.sym)) mirror(kBegan);
             break;
         case SDL_KEYUP:
-            if (mirrorDown_ && isModifier(e.key.keysym.sym) && !modifierHeld()) mirror(kEnd);
+            if (mirrorDown_ && isModifier(e.key.keysym.sym) && !modifierHeld()) mirror(kEnded);
             break;
         case SDL_WINDOWEVENT:
             // Leaving the window with the button down: SDL still reports the release, but a

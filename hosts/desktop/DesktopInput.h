@@ -15,6 +15,8 @@
 
 #include <map>
 
+#include "ScriptFile.h"
+
 class SessionRecorder;
 
 class DesktopInput {
@@ -31,10 +33,10 @@ public:
     void cancelAll();
 
 private:
-    void mouse(int phase, float x, float y);
-    void mirror(int phase);
-    void finger(const SDL_TouchFingerEvent& f, int phase);
-    void send(int phase, int n, const int* ids, const float* xs, const float* ys);
+    void mouse(script::TouchPhase phase, float x, float y);
+    void mirror(script::TouchPhase phase);
+    void finger(const SDL_TouchFingerEvent& f, script::TouchPhase phase);
+    void send(script::TouchPhase phase, int n, const int* ids, const float* xs, const float* ys);
 
     float scaleX_ = 1, scaleY_ = 1;
     SDL_Rect surface_{0, 0, 1, 1};

@@ -50,11 +50,10 @@ void SessionRecorder::line(const std::string& text) {
     std::fflush(file_);
 }
 
-void SessionRecorder::touches(int phase, int n, const int* ids, const std::string* points) {
-    static const char* const kPhase[] = {"began", "moved", "ended", "cancelled"};
-    if (!file_ || n <= 0 || phase < 0 || phase > 3) return;
+void SessionRecorder::touches(script::TouchPhase phase, int n, const int* ids, const std::string* points) {
+    if (!file_ || n <= 0 || phase < script::kBegan || phase >= script::kTouchPhases) return;
     flushWait();
-    std::string text = std::string("touches ") + kPhase[phase];
+    std::string text = std::string("touches ") + script::kTouchPhaseWords[phase];
     for (int i = 0; i < n; ++i) text += " " + std::to_string(ids[i]) + " " + points[i];
     line(text);
 }

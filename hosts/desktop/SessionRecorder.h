@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ScriptFile.h"
+
 class SessionRecorder {
 public:
     ~SessionRecorder() { close(); }
@@ -19,8 +21,8 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     void close();
 
-    // One touch set; phase 0 began, 1 moved, 2 ended, 3 cancelled; points as written.
-    void touches(int phase, int n, const int* ids, const std::string* points);
+    // One touch set, its points as written.
+    void touches(script::TouchPhase phase, int n, const int* ids, const std::string* points);
     void backKey();
     void background();
     void foreground();

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "ScriptRunner.h"
 #include "brindelle.h"
 
 namespace {
@@ -46,7 +45,7 @@ double threadSeconds() {
 
 }  // namespace
 
-Monkey::Monkey(ScriptRunner& runner, uint32_t seed) : runner_(runner), seed_(seed), rng_(seed) {
+Monkey::Monkey(GameDriver& driver, uint32_t seed) : driver_(driver), seed_(seed), rng_(seed) {
     for (int i = 0; const char* name = brindelle_debug_scene_name(i); ++i) scenes_.push_back(name);
 }
 
@@ -62,7 +61,7 @@ void Monkey::frames(int n) {
         // would also count the software rasterizer's threads and every other process on the
         // machine, and a loaded test machine is not a frozen game.
         const double t0 = threadSeconds();
-        runner_.frames(1);
+        driver_.frames(1);
         const double took = threadSeconds() - t0;
         if (took > worstFrame_) {
             worstFrame_ = took;
@@ -97,7 +96,7 @@ Monkey::Target Monkey::pickTarget() {
 }
 
 void Monkey::liftAll() {
-    for (int id : down_) runner_.touch(between(0, 3) == 0 ? 3 : 2, id, rx(), ry());
+    for (int id : down_) driver_.touch(between(0, 3) == 0 ? script::kCancelled : script::kEnded, id, rx(), ry());
     down_.clear();
 }
 
@@ -114,9 +113,9 @@ void Monkey::fingers() {
         ys.push_back(t.y);
     }
     if (between(0, 1)) {
-        runner_.touches(0, n, ids.data(), xs.data(), ys.data());
+        driver_.touches(script::kBegan, n, ids.data(), xs.data(), ys.data());
     } else {
-        for (int i = 0; i < n; ++i) runner_.touch(0, ids[size_t(i)], xs[size_t(i)], ys[size_t(i)]);
+        for (int i = 0; i < n; ++i) driver_.touch(script::kBegan, ids[size_t(i)], xs[size_t(i)], ys[size_t(i)]);
     }
     down_.insert(ids.begin(), ids.end());
     frames(1);
@@ -125,13 +124,13 @@ void Monkey::fingers() {
             xs[size_t(i)] += uniform(-60, 60);
             ys[size_t(i)] += uniform(-60, 60);
         }
-        runner_.touches(1, n, ids.data(), xs.data(), ys.data());
+        driver_.touches(script::kMoved, n, ids.data(), xs.data(), ys.data());
         frames(1);
     }
     std::shuffle(ids.begin(), ids.end(), rng_);
     for (int i = 0; i < n; ++i) {
         if (between(0, 9) == 0) continue;  // stays down
-        runner_.touch(between(0, 7) == 0 ? 3 : 2, ids[size_t(i)], xs[size_t(i)], ys[size_t(i)]);
+        driver_.touch(between(0, 7) == 0 ? script::kCancelled : script::kEnded, ids[size_t(i)], xs[size_t(i)], ys[size_t(i)]);
         down_.erase(ids[size_t(i)]);
     }
     frames(1);
@@ -140,10 +139,10 @@ void Monkey::fingers() {
 // Touches the game never saw begin, and a down for a finger already down.
 void Monkey::strays() {
     const int id = between(0, 11);
-    runner_.touch(between(1, 3), id, rx(), ry());
+    driver_.touch(script::TouchPhase(between(script::kMoved, script::kCancelled)), id, rx(), ry());
     if (between(0, 1)) {
-        runner_.touch(0, id, rx(), ry());
-        runner_.touch(0, id, rx(), ry());
+        driver_.touch(script::kBegan, id, rx(), ry());
+        driver_.touch(script::kBegan, id, rx(), ry());
         down_.insert(id);
     }
     frames(1);
@@ -180,9 +179,9 @@ void Monkey::event(Kind kind) {
     switch (kind) {
         case TapPicture: {
             const Target t = pickTarget();
-            runner_.touch(0, 0, t.x, t.y);
+            driver_.touch(script::kBegan, 0, t.x, t.y);
             frames(between(0, 1));
-            runner_.touch(2, 0, t.x, t.y);
+            driver_.touch(script::kEnded, 0, t.x, t.y);
             frames(1);
             break;
         }
@@ -193,22 +192,22 @@ void Monkey::event(Kind kind) {
             const Target to = !all.empty() && between(0, 1) ? all[size_t(between(0, int(all.size()) - 1))]
                                                             : Target{"", rx(), ry()};
             const int steps = between(1, 16);
-            runner_.touch(0, 0, from.x, from.y);
+            driver_.touch(script::kBegan, 0, from.x, from.y);
             frames(1);
             for (int i = 1; i <= steps; ++i) {
                 const float k = float(i) / float(steps);
-                runner_.touch(1, 0, from.x + (to.x - from.x) * k + uniform(-8, 8),
+                driver_.touch(script::kMoved, 0, from.x + (to.x - from.x) * k + uniform(-8, 8),
                               from.y + (to.y - from.y) * k + uniform(-8, 8));
                 frames(1);
             }
-            runner_.touch(between(0, 9) == 0 ? 3 : 2, 0, to.x, to.y);
+            driver_.touch(between(0, 9) == 0 ? script::kCancelled : script::kEnded, 0, to.x, to.y);
             frames(1);
             break;
         }
         case TapAnywhere: {
             const float x = rx(), y = ry();
-            runner_.touch(0, 0, x, y);
-            runner_.touch(2, 0, x, y);
+            driver_.touch(script::kBegan, 0, x, y);
+            driver_.touch(script::kEnded, 0, x, y);
             frames(1);
             break;
         }
@@ -226,7 +225,7 @@ void Monkey::event(Kind kind) {
             frames(1);
             break;
         case ContextLoss:
-            runner_.loseContext();
+            driver_.loseContext();
             frames(1);
             break;
         case Shrink:

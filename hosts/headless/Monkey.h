@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-class ScriptRunner;
+#include "GameDriver.h"
 
 class Monkey {
 public:
-    Monkey(ScriptRunner& runner, uint32_t seed);
+    Monkey(GameDriver& driver, uint32_t seed);
     // False with what went wrong, the event's number and the seed.
     bool run(long events, std::string& error);
     void printReport(FILE* out) const;
@@ -57,7 +57,7 @@ private:
     bool unvisited() const;
     void liftAll();
 
-    ScriptRunner& runner_;
+    GameDriver& driver_;
     uint32_t seed_;
     std::mt19937 rng_;
     std::vector<std::string> scenes_;

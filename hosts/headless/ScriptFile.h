@@ -10,6 +10,11 @@
 
 namespace script {
 
+// A touch set's phase, as the game's entry points take it, a recording writes it ("touches
+// began ...") and the runner and the monkey send it.
+enum TouchPhase : int { kBegan, kMoved, kEnded, kCancelled, kTouchPhases };
+inline constexpr const char* kTouchPhaseWords[kTouchPhases] = {"began", "moved", "ended", "cancelled"};
+
 constexpr float kDesignW = designspace::kWidth, kDesignH = designspace::kHeight;
 
 // A design point (origin bottom left) to a pixel of a surface of width x height (origin top

@@ -24,6 +24,9 @@ constexpr double kMaxWaitSeconds = 600;  // ten minutes of game time: far past a
 constexpr int kMaxSteps = 1000;
 constexpr int kFingers = 10;
 constexpr double kMaxMonkeyEvents = 1e7;
+// What repeat blocks may unroll to, nested or not: far more than any play path needs, and no
+// more than the parser can hold for a script from elsewhere.
+constexpr size_t kMaxScriptLines = 200000;
 
 bool parseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -101,6 +104,13 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::table() {
          "one touch set of 1 to 10 fingers as a recording writes it, with no frame after it", "T", ACTION(touchSet)},
         {"tapnode", "PICTURE", "a tap on the topmost node on screen that shows the picture", "p", ACTION(tapnode)},
         {"dragnode", "PICTURE X Y [STEPS]", "a drag from that node to a point", "pxx|n", ACTION(dragnode)},
+        {"stroke", "F X1 Y1 X2 Y2 MOVES",
+         "finger F moves along a line from the first point to the second: MOVES moves a frame apart, both ends included",
+         "fxxxxn", ACTION(stroke)},
+        {"rub", "F X1 Y1 X2 Y2 MOVES", "finger F moves to the first point, the second, the first... MOVES moves a frame apart",
+         "fxxxxn", ACTION(rub)},
+        {"repeat", "COUNT", "the lines up to the matching end, COUNT times (1..1000)", "n", nullptr},
+        {"end", "", "closes the repeat above it", "", nullptr},
         {"wait", "SECONDS", "runs frames for that long (at most 600 s)", "s", ACTION(wait)},
         {"back", "", "the device's back key", "", ACTION(back)},
         {"background", "", "the app goes to the background", "", ACTION(background)},
@@ -223,8 +233,18 @@ std::string ScriptRunner::usage() {
 
 bool ScriptRunner::parse(std::istream& script, std::vector<std::pair<int, Line>>& lines, int& badLine,
                          std::string& error) {
+    struct Open {
+        int line, count;
+        size_t first;  // where the block's lines begin in `lines`
+    };
+    std::vector<Open> repeats;
     std::string text;
     int number = 0;
+    auto fail = [&](int at, std::string why) {
+        badLine = at;
+        error = std::move(why);
+        return false;
+    };
     while (std::getline(script, text)) {
         ++number;
         const size_t hash = text.find('#');
@@ -233,17 +253,28 @@ bool ScriptRunner::parse(std::istream& script, std::vector<std::pair<int, Line>>
         if (words.empty()) continue;
         Line line;
         error = checkLine(words, line);
-        if (!error.empty()) {
-            badLine = number;
-            return false;
+        if (!error.empty()) return fail(number, error);
+        const std::string name = line.command->name;
+        if (name == "repeat") {
+            repeats.push_back({number, int(line.numbers[0]), lines.size()});
+            continue;
         }
+        if (name == "end") {
+            if (repeats.empty()) return fail(number, "end without a repeat");
+            const Open block = repeats.back();
+            repeats.pop_back();
+            const size_t size = lines.size() - block.first;
+            if (lines.size() + size * size_t(block.count - 1) > kMaxScriptLines)
+                return fail(block.line, "repeat makes the script longer than 200000 lines");
+            for (int k = 1; k < block.count; ++k)
+                for (size_t i = 0; i < size; ++i) lines.push_back(lines[block.first + i]);
+            continue;
+        }
+        if (lines.size() >= kMaxScriptLines) return fail(number, "the script is longer than 200000 lines");
         lines.emplace_back(number, std::move(line));
     }
-    if (script.bad()) {
-        badLine = number + 1;
-        error = "the script cannot be read";
-        return false;
-    }
+    if (script.bad()) return fail(number + 1, "the script cannot be read");
+    if (!repeats.empty()) return fail(repeats.back().line, "repeat without an end");
     return true;
 }
 
@@ -304,18 +335,18 @@ void ScriptRunner::printStats() const {
     line("texture MB:", stats_.textureBytes, 1.0 / (1 << 20), " (the texture cache)");
 }
 
-void ScriptRunner::touch(int phase, int finger, float x, float y) { touches(phase, 1, &finger, &x, &y); }
+void ScriptRunner::touch(script::TouchPhase phase, int finger, float x, float y) { touches(phase, 1, &finger, &x, &y); }
 
-void ScriptRunner::touches(int phase, int n, const int* ids, const float* x, const float* y) {
+void ScriptRunner::touches(script::TouchPhase phase, int n, const int* ids, const float* x, const float* y) {
     std::vector<float> xs(size_t(std::max(n, 0))), ys(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
         xs[i] = script::pixelX(x[i], opt_.width);
         ys[i] = script::pixelY(y[i], opt_.height);
     }
     switch (phase) {
-        case 0: brindelle_touches_begin(n, ids, xs.data(), ys.data()); break;
-        case 1: brindelle_touches_move(n, ids, xs.data(), ys.data()); break;
-        case 2: brindelle_touches_end(n, ids, xs.data(), ys.data()); break;
+        case script::kBegan: brindelle_touches_begin(n, ids, xs.data(), ys.data()); break;
+        case script::kMoved: brindelle_touches_move(n, ids, xs.data(), ys.data()); break;
+        case script::kEnded: brindelle_touches_end(n, ids, xs.data(), ys.data()); break;
         default: brindelle_touches_cancel(n, ids, xs.data(), ys.data()); break;
     }
 }
@@ -327,14 +358,14 @@ bool ScriptRunner::loseContext() {
 }
 
 void ScriptRunner::dragPath(float x1, float y1, float x2, float y2, int steps) {
-    touch(0, 0, x1, y1);
+    touch(script::kBegan, 0, x1, y1);
     frames(1);
     for (int i = 1; i <= steps; ++i) {
         const float t = float(i) / float(steps);
-        touch(1, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        touch(script::kMoved, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
         frames(1);
     }
-    touch(2, 0, x2, y2);
+    touch(script::kEnded, 0, x2, y2);
     frames(1);
 }
 
@@ -364,17 +395,16 @@ int steps(const ScriptRunner::Line& l, size_t i) { return l.numbers.size() > i ?
 }  // namespace
 
 bool ScriptRunner::tap(const Line& l, std::string&) {
-    touch(0, 0, f(l, 0), f(l, 1));
+    touch(script::kBegan, 0, f(l, 0), f(l, 1));
     frames(1);
-    touch(2, 0, f(l, 0), f(l, 1));
+    touch(script::kEnded, 0, f(l, 0), f(l, 1));
     frames(1);
     return true;
 }
 
 bool ScriptRunner::touchSet(const Line& l, std::string&) {
-    static const char* const kPhases[] = {"began", "moved", "ended", "cancelled"};
-    int phase = 0;
-    while (l.words[0] != kPhases[phase]) ++phase;
+    int phase = script::kBegan;
+    while (l.words[0] != script::kTouchPhaseWords[phase]) ++phase;
     int ids[kFingers];
     float xs[kFingers], ys[kFingers];
     const int n = int(l.words.size() - 1) / 3;
@@ -383,14 +413,37 @@ bool ScriptRunner::touchSet(const Line& l, std::string&) {
         xs[i] = float(l.numbers[size_t(2 + 3 * i)]);
         ys[i] = float(l.numbers[size_t(3 + 3 * i)]);
     }
-    touches(phase, n, ids, xs, ys);
+    touches(script::TouchPhase(phase), n, ids, xs, ys);
     return true;
 }
 
 bool ScriptRunner::finger(const Line& l, std::string&) {
     const std::string name = l.command->name;
-    touch(name == "down" ? 0 : name == "move" ? 1 : 2, int(l.numbers[0]), f(l, 1), f(l, 2));
+    touch(name == "down" ? script::kBegan : name == "move" ? script::kMoved : script::kEnded, int(l.numbers[0]), f(l, 1),
+          f(l, 2));
     frames(1);
+    return true;
+}
+
+// Each point worked out in double from the ends, so that a line of whole steps lands on the
+// very points a script of single moves would name. One move goes to the second point.
+bool ScriptRunner::stroke(const Line& l, std::string&) {
+    const int moves = int(l.numbers[5]);
+    const double x1 = l.numbers[1], y1 = l.numbers[2], x2 = l.numbers[3], y2 = l.numbers[4];
+    for (int i = 0; i < moves; ++i) {
+        const double last = double(std::max(moves - 1, 1)), k = moves == 1 ? 1.0 : double(i);
+        touch(script::kMoved, int(l.numbers[0]), float(x1 + (x2 - x1) * k / last), float(y1 + (y2 - y1) * k / last));
+        frames(1);
+    }
+    return true;
+}
+
+bool ScriptRunner::rub(const Line& l, std::string&) {
+    for (int i = 0; i < int(l.numbers[5]); ++i) {
+        const size_t at = i % 2 == 0 ? 1 : 3;
+        touch(script::kMoved, int(l.numbers[0]), f(l, at), f(l, at + 1));
+        frames(1);
+    }
     return true;
 }
 
@@ -405,9 +458,9 @@ bool ScriptRunner::tapnode(const Line& l, std::string& error) {
         error = "no node on screen shows " + l.words[0];
         return false;
     }
-    touch(0, 0, x, y);
+    touch(script::kBegan, 0, x, y);
     frames(1);
-    touch(2, 0, x, y);
+    touch(script::kEnded, 0, x, y);
     frames(1);
     return true;
 }

@@ -4,12 +4,15 @@
 // The commands are one table (name, arguments, help, action) in ScriptRunner.cpp: the parser
 // checks every argument against its kind and range before anything runs, and usage() prints
 // the same table. A script is checked whole first, so a bad line stops it before the game has
-// done anything, with the line's number.
+// done anything, with the line's number. "repeat N" ... "end" blocks are unrolled while the
+// script is read (their lines keep their own numbers).
 #pragma once
 #include <functional>
 #include <istream>
 #include <string>
 #include <vector>
+
+#include "GameDriver.h"
 
 struct HeadlessOptions {
     int width = 768, height = 1024;
@@ -38,7 +41,7 @@ struct HeadlessHooks {
     std::function<bool()> loseContext;       // destroy the GL context and make a new one
 };
 
-class ScriptRunner {
+class ScriptRunner : public GameDriver {
 public:
     struct Command;
     // One checked line: its command and its arguments, numbers already read.
@@ -65,12 +68,11 @@ public:
     static const std::vector<Command>& table();
     static std::string usage();
 
-    // For the monkey and the host: frames, touches in design points (phase 0 began, 1 moved,
-    // 2 ended, 3 cancelled), the lost context.
-    void frames(int n);
-    void touch(int phase, int finger, float x, float y);
-    void touches(int phase, int n, const int* ids, const float* x, const float* y);
-    bool loseContext();
+    // For the monkey and the host: frames, touches in design points, the lost context.
+    void frames(int n) override;
+    void touch(script::TouchPhase phase, int finger, float x, float y) override;
+    void touches(script::TouchPhase phase, int n, const int* ids, const float* x, const float* y) override;
+    bool loseContext() override;
     void printStats() const;
     const FrameStats& stats() const { return stats_; }
 
@@ -81,6 +83,8 @@ private:
     bool drag(const Line& l, std::string& error);
     bool tapnode(const Line& l, std::string& error);
     bool dragnode(const Line& l, std::string& error);
+    bool stroke(const Line& l, std::string& error);
+    bool rub(const Line& l, std::string& error);
     bool wait(const Line& l, std::string& error);
     bool back(const Line& l, std::string& error);
     bool background(const Line& l, std::string& error);

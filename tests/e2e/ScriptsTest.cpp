@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Pictures.h"
+#include "ScriptRunner.h"
 #include "render/Image.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +100,13 @@ TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
         {"monkey 1 0\n", 2},
         {"wait 0.1\nfly\n", 2},
         {"wait 0.1\r\nexpect scene SplashActivity\r\n", 0},  // written on Windows
+        // Repeated strokes: a block needs its end, and nesting may not unroll without bound.
+        {"repeat 3\nwait 0.1\n", 2},
+        {"wait 0.1\nend\n", 2},
+        {"repeat 1000\nrepeat 1000\nwait 0\nend\nend\n", 2},
+        {"repeat 0\nwait 0\nend\n", 2},
+        {"down 0 300 400\nrub 0 300 400 301 400 0\n", 2},
+        {"down 0 300 400\nrepeat 2\n  rub 0 300 400 301 400 5\n  stroke 0 300 400 310 480 6\nend\nup 0 310 480\n", 0},
     };
     for (const Case& c : cases) {
         const std::string path = dir + "/script.txt";
@@ -108,6 +117,24 @@ TEST(HeadlessHost, BadLinesAndFailedExpectationsStopTheRunWithTheirCode) {
     EXPECT_EQ(runHeadless("--size 99999x99999 " + dir + "/script.txt"), 2);
     EXPECT_EQ(runHeadless("--size 100x100junk " + dir + "/script.txt"), 2);
     EXPECT_EQ(runHeadless("--writable " + dir + "/data " + dir), 2) << "a directory is not an empty script";
+}
+
+// A repeat's lines are played COUNT times, nested blocks inside out, each line keeping the
+// number it has in the file (so a failure names the line to look at).
+TEST(HeadlessHost, ARepeatBlockUnrollsWithTheLinesOwnNumbers) {
+    std::istringstream in("down 0 1 1\nrepeat 2\n  move 0 2 2\n  repeat 2\n    rub 0 3 3 4 4 2\n  end\nend\nup 0 1 1\n");
+    std::vector<std::pair<int, ScriptRunner::Line>> lines;
+    int bad = 0;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::parse(in, lines, bad, error)) << error;
+    std::vector<int> numbers;
+    for (const auto& [number, line] : lines) numbers.push_back(number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 3, 5, 5, 3, 5, 5, 8}));
+    EXPECT_EQ(lines[2].second.numbers, (std::vector<double>{0, 3, 3, 4, 4, 2}));
+
+    std::istringstream open("wait 0\nrepeat 2\nwait 0\n");
+    EXPECT_FALSE(ScriptRunner::parse(open, lines, bad, error));
+    EXPECT_EQ(bad, 2) << "the repeat that has no end";
 }
 
 // A bad line stops the run before the game has done anything: nothing from the lines before
