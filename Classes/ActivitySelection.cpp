@@ -60,15 +60,10 @@ void ActivitySelection::addCards() {
         const Card& c = kCards[p - 1];
         char picture[32];
         std::snprintf(picture, sizeof picture, c.picture, screen.bride);
-        MenuItemSprite* item = MenuItemSprite::create(picture, picture, [this, cb = c.callback](MenuItem*) { (this->*cb)(); });
-        if (p == 1) item->setScale(meanScale());
-        else item->setScale(sx, sy);
-        Menu* menu = Menu::create({item});
-        if (p == 1) menu->setPosition(design(kFirstCardAt.x, kFirstCardAt.y));
-        else park(menu);
-        addChild(menu);
-        cards[p - 1] = item;
-        cardMenus[p - 1] = menu;
+        const Button b = addButton(picture, p == 1 ? kFirstCardAt : kParkedPoint, 0, p == 1 ? Fit::mean() : Fit::axes(),
+                                   [this, cb = c.callback](MenuItem*) { (this->*cb)(); });
+        cards[p - 1] = b.item;
+        cardMenus[p - 1] = b.menu;
     }
 }
 

@@ -21,17 +21,8 @@ void SelectionScreen::gosound() {
 }
 
 void SelectionScreen::addHomeAndSoundButtons(int homeZ) {
-    homeButton = MenuItemSprite::create("home.png", "home.png", [this](MenuItem*) { gohome(); });
-    homeButton->setScale(sx, sy);
-    Menu* homeMenu = Menu::create({homeButton});
-    homeMenu->setPosition(design(45, 965));
-    addChild(homeMenu, homeZ);
-
-    soundButton = MenuItemSprite::create("soundon.png", "soundon.png", [this](MenuItem*) { gosound(); });
-    soundButton->setScale(sx, sy);
-    Menu* soundMenu = Menu::create({soundButton});
-    soundMenu->setPosition(design(707, 965));
-    addChild(soundMenu);
+    homeButton = addButton("home.png", {45, 965}, homeZ, Fit::axes(), [this](MenuItem*) { gohome(); }).item;
+    soundButton = addButton("soundon.png", {707, 965}, 0, Fit::axes(), [this](MenuItem*) { gosound(); }).item;
 }
 
 void SelectionScreen::applySoundSetting() {

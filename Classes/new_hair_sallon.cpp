@@ -1,5 +1,6 @@
 #include "new_hair_sallon.h"
 
+#include "Numbered.h"
 #include "SharedState.h"
 #include "actions/CallFunc.h"
 #include "actions/CompositeActions.h"
@@ -81,18 +82,27 @@ const SectionRow kSectionRows[S::kSections] = {
 
 // The hair sprites that are not sections, right side first: companions, braids, extra back layers.
 const SpriteRow kCompanionRows[2] = {
-    {"up_right_back_hair.png", {290, 854}, 6},
-    {"up_left_back_hair.png", {446, 870}, 6},
+    {.picture = "up_right_back_hair.png", .at = {290, 854}, .z = 6},
+    {.picture = "up_left_back_hair.png", .at = {446, 870}, .z = 6},
 };
 const SpriteRow kBraidRows[2] = {
-    {"choti_right_1.png", {240, 475}, 9, false},
-    {"choti_left1_ipad.png", {456, 482}, 9, false},
+    {.picture = "choti_right_1.png", .at = {240, 475}, .z = 9, .shown = false},
+    {.picture = "choti_left1_ipad.png", .at = {456, 482}, .z = 9, .shown = false},
 };
 const SpriteRow kBackLayerRows[2] = {
-    {"bigrollhair4_ipad.png", {220, 615}, -1, false},
-    {"left_bigrollhair11_ipad.png", {545, 610}, -1, false},
+    {.picture = "bigrollhair4_ipad.png", .at = {220, 615}, .z = -1, .shown = false},
+    {.picture = "left_bigrollhair11_ipad.png", .at = {545, 610}, .z = -1, .shown = false},
 };
 const Vec2 kCompanionHome[2] = {{290, 854}, {446, 870}};
+
+// The colouring mode's three swatch pages: eight slots along the bottom, the last page shorter.
+constexpr int kSwatchesPerPage = 8;
+const float kSwatchXs[kSwatchesPerPage] = {70, 160, 250, 340, 430, 520, 610, 700};
+const float kSwatchY = 120;
+// Both colour arrows sit above the swatch row: lower down a swatch's menu would take the
+// touches meant for the arrow under it.
+const Vec2 kColourRightAt{720, 285};
+const Vec2 kColourLeftAt{60, 285};
 
 // The bride by `char_color_check`: body, open eyes, closed eyes.
 struct BrideRow {
@@ -106,9 +116,9 @@ const BrideRow kBrides[3] = {
 
 // Foam layers (top, right, left) and the four splashes the shower leaves on the face.
 const SpriteRow kFoamRows[S::kFoams] = {
-    {"bubble5_ipad.png", {346, 890}, 12, true, Fit::axes(), {}, 0},
-    {"bubble4_ipad.png", {175, 560}, 12, true, Fit::axes(), {}, 0},
-    {"bubble3_ipad.png", {562, 550}, 12, true, Fit::axes(), {}, 0},
+    {.picture = "bubble5_ipad.png", .at = {346, 890}, .z = 12, .opacity = 0},
+    {.picture = "bubble4_ipad.png", .at = {175, 560}, .z = 12, .opacity = 0},
+    {.picture = "bubble3_ipad.png", .at = {562, 550}, .z = 12, .opacity = 0},
 };
 struct SplashRow {
     float rotation;
@@ -123,59 +133,67 @@ const SplashRow kSplashRows[S::kSplashes] = {
 const S::Row<S> S::kRows[] = {
     {&S::body, {"body_hairspa_ipad.png", {409, 512}}},
     {&S::openEyes, {"eye0_hairspa_ipad.png", {381, 670}}},
-    {&S::closedEyes, {"closeeye_hairspa_ipad.png", {381, 670}, 0, false}},
-    {&S::pourSprite, {"body_hairspa_ipad.png", kParkedPoint, 20}},
-    {&S::closeButton, {"close_btn.png", kParkedPoint, 25}},
-    {&S::eyeball, {"eyeball_hairspa_ipad.png", {381, 672}, 0, true, Fit::axes(), kEyeballTint}},
+    {&S::closedEyes, {.picture = "closeeye_hairspa_ipad.png", .at = {381, 670}, .shown = false}},
+    {&S::pourSprite, {.picture = "body_hairspa_ipad.png", .at = kParkedPoint, .z = 20}},
+    {&S::closeButton, {.picture = "close_btn.png", .at = kParkedPoint, .z = 25}},
+    {&S::eyeball, {.picture = "eyeball_hairspa_ipad.png", .at = {381, 672}, .tint = kEyeballTint}},
     {&S::eyelash, {"hairspa_eyelash1.png", {381, 686}}},
     {nullptr, {"eyeline_hairspa_ipad.png", {381, 670}}},
     {nullptr, {"eyebrow_hairspa_ipad.png", {381, 717}}},
     {nullptr, {"lips_hairspa_ipad.png", {380, 524}}},
-    {nullptr, {"myshelf.png", {384, 65}, 10}},
-    {&S::bottle, {"bath_shampoo_bottle_ipad.png", kParkedPoint, 12}},
-    {&S::pourTarget, {"bath_shampoo_bottle_ipad.png", {330, 930}, 20, false, Fit::mean()}},
-    {&S::brush, {"Hairwash_hairbrush.png", kParkedPoint, 30}},
-    {&S::showerHead, {"shower_ipad.png", kParkedPoint, 24}},
-    {&S::streamAnchor, {"Icon.png", {602, 945}, 0, false}},
-    {&S::waterProbe, {"Hairwash_waterdrop.png", kParkedPoint, 500, false}},
-    {&S::towel, {"Towel_Move.png", kParkedPoint, 12}},
+    {nullptr, {.picture = "myshelf.png", .at = {384, 65}, .z = 10}},
+    {&S::bottle, {.picture = "bath_shampoo_bottle_ipad.png", .at = kParkedPoint, .z = 12}},
+    {&S::pourTarget, {.picture = "bath_shampoo_bottle_ipad.png", .at = {330, 930}, .z = 20, .shown = false, .fit = Fit::mean()}},
+    {&S::brush, {.picture = "Hairwash_hairbrush.png", .at = kParkedPoint, .z = 30}},
+    {&S::showerHead, {.picture = "shower_ipad.png", .at = kParkedPoint, .z = 24}},
+    {&S::streamAnchor, {.picture = "Icon.png", .at = {602, 945}, .shown = false}},
+    {&S::waterProbe, {.picture = "Hairwash_waterdrop.png", .at = kParkedPoint, .z = 500, .shown = false}},
+    {&S::towel, {.picture = "Towel_Move.png", .at = kParkedPoint, .z = 12}},
 };
 
 // The washing props, in the order a touch picks them up and the moved order takes them. Each
 // prop is its own button: it lies where the player left it.
 const Props::Tool S::kProps[] = {
     // The bottle has no put-down: it stays held until the pour ends or the close button.
-    {&S::bottleFlag, &S::bottle, &S::bottle, Place::stays(), Place::stays(), {}, &S::bottlePickedUp, nullptr,
-     &S::bottleMoved},
-    {&S::brushFlag, &S::brush, &S::brush, Place::stays(), Place::at(547, 85), {}, &S::brushPickedUp, nullptr,
-     &S::brushMoved, &S::propPutDown},
+    {.state = &S::bottleFlag, .button = &S::bottle, .carried = &S::bottle, .pickUp = Place::stays(),
+     .home = Place::stays(), .pickedUp = &S::bottlePickedUp, .moved = &S::bottleMoved},
+    {.state = &S::brushFlag, .button = &S::brush, .carried = &S::brush, .pickUp = Place::stays(),
+     .home = Place::at(547, 85), .pickedUp = &S::brushPickedUp, .moved = &S::brushMoved, .putBack = &S::propPutDown},
     // The head hangs above the finger and only rises with it above the shower's line.
-    {&S::showerFlag, &S::showerHead, &S::showerHead, Place::stays(), Place::at(468, 1200), {-130, 460},
-     &S::showerPickedUp, nullptr, &S::showerMoved, &S::showerPutBack, {}, &S::showerHeadFollows},
+    {.state = &S::showerFlag, .button = &S::showerHead, .carried = &S::showerHead, .pickUp = Place::stays(),
+     .home = Place::at(468, 1200), .grip = {-130, 460}, .pickedUp = &S::showerPickedUp, .moved = &S::showerMoved,
+     .putBack = &S::showerPutBack, .follows = &S::showerHeadFollows},
     // Held by its top-right corner, above and right of the finger.
-    {&S::towelFlag, &S::towel, &S::towel, Place::stays(), Place::at(239, 250), {100, 230}, &S::towelPickedUp,
-     nullptr, &S::towelMoved, &S::propPutDown},
+    {.state = &S::towelFlag, .button = &S::towel, .carried = &S::towel, .pickUp = Place::stays(),
+     .home = Place::at(239, 250), .grip = {100, 230}, .pickedUp = &S::towelPickedUp, .moved = &S::towelMoved,
+     .putBack = &S::propPutDown},
 };
 
 // The tools the shelf selects: the sprite dragged, its item, and its move rule and put-back.
+// A tool without a move rule restyles the hair it passes over.
 struct S::ToolRow {
     SpriteRow sprite;
     Item item;
-    void (S::*moved)(Vec2);
-    void (S::*putBackRule)();
+    void (S::*moved)(Vec2) = nullptr;
+    void (S::*putBackRule)() = nullptr;
     float rotation = 0;  // of the sprite while dragged
 };
 
 const S::ToolRow S::kToolRows[kTools] = {
-    {{"Hairwash_sciccer.png", kParkedPoint, 30}, ScissorsItem, &S::scissorsMove, nullptr},
-    {{"Btn_Strightner.png", kParkedPoint, 30}, StraightenerItem, nullptr, nullptr},
-    {{"Hairwash_curl.png", kParkedPoint, 30}, CurlerItem, nullptr, nullptr},
-    {{"Btn_Dryer.png", kParkedPoint, 30}, DryerItem, &S::dryerMove, &S::dryerPutBack},
-    {{"Hairwash_comb.png", kParkedPoint, 30}, CombItem, &S::combMove, nullptr, 180},
-    {{"double.png", kParkedPoint, 30}, DoubleBraidItem, &S::doubleBraidMove, nullptr},
-    {{"single.png", kParkedPoint, 30}, SingleBraidItem, &S::singleBraidMove, nullptr},
-    {{"bigroller.png", kParkedPoint, 12}, BigRollerItem, nullptr, nullptr, 90},
-    {{"smallroller.png", kParkedPoint, 12}, SmallRollerItem, nullptr, nullptr, 90},
+    {.sprite = {.picture = "Hairwash_sciccer.png", .at = kParkedPoint, .z = 30}, .item = ScissorsItem,
+     .moved = &S::scissorsMove},
+    {.sprite = {.picture = "Btn_Strightner.png", .at = kParkedPoint, .z = 30}, .item = StraightenerItem},
+    {.sprite = {.picture = "Hairwash_curl.png", .at = kParkedPoint, .z = 30}, .item = CurlerItem},
+    {.sprite = {.picture = "Btn_Dryer.png", .at = kParkedPoint, .z = 30}, .item = DryerItem, .moved = &S::dryerMove,
+     .putBackRule = &S::dryerPutBack},
+    {.sprite = {.picture = "Hairwash_comb.png", .at = kParkedPoint, .z = 30}, .item = CombItem, .moved = &S::combMove,
+     .rotation = 180},
+    {.sprite = {.picture = "double.png", .at = kParkedPoint, .z = 30}, .item = DoubleBraidItem,
+     .moved = &S::doubleBraidMove},
+    {.sprite = {.picture = "single.png", .at = kParkedPoint, .z = 30}, .item = SingleBraidItem,
+     .moved = &S::singleBraidMove},
+    {.sprite = {.picture = "bigroller.png", .at = kParkedPoint, .z = 12}, .item = BigRollerItem, .rotation = 90},
+    {.sprite = {.picture = "smallroller.png", .at = kParkedPoint, .z = 12}, .item = SmallRollerItem, .rotation = 90},
 };
 
 struct S::ItemRow {
@@ -237,34 +255,34 @@ struct S::Step {
     ToolState S::*prop;
     Sprite* S::*propSprite;
     Tool tool;
+    static constexpr Step of(Tool t) { return {nullptr, nullptr, t}; }
+    static constexpr Step of(ToolState S::*flag, Sprite* S::*sprite) { return {flag, sprite, kTools}; }
 };
 
 const S::Step S::kMovedOrder[] = {
-    {&S::bottleFlag, &S::bottle, kTools}, {nullptr, nullptr, Scissors},   {nullptr, nullptr, Straightener},
-    {nullptr, nullptr, Curler},           {nullptr, nullptr, Dryer},      {nullptr, nullptr, Comb},
-    {nullptr, nullptr, DoubleBraid},      {nullptr, nullptr, SingleBraid}, {&S::brushFlag, &S::brush, kTools},
-    {&S::showerFlag, &S::showerHead, kTools}, {&S::towelFlag, &S::towel, kTools}, {nullptr, nullptr, BigRoller},
-    {nullptr, nullptr, SmallRoller},
+    Step::of(&S::bottleFlag, &S::bottle), Step::of(Scissors), Step::of(Straightener), Step::of(Curler),
+    Step::of(Dryer), Step::of(Comb), Step::of(DoubleBraid), Step::of(SingleBraid), Step::of(&S::brushFlag, &S::brush),
+    Step::of(&S::showerFlag, &S::showerHead), Step::of(&S::towelFlag, &S::towel), Step::of(BigRoller),
+    Step::of(SmallRoller),
 };
 
 // The scissors are handled before this order; the bottle is never put down by a lift.
 const S::Step S::kEndedOrder[] = {
-    {nullptr, nullptr, Straightener}, {nullptr, nullptr, Curler},      {nullptr, nullptr, Dryer},
-    {nullptr, nullptr, Comb},         {nullptr, nullptr, DoubleBraid}, {nullptr, nullptr, SingleBraid},
-    {&S::brushFlag, &S::brush, kTools}, {&S::showerFlag, &S::showerHead, kTools},
-    {&S::towelFlag, &S::towel, kTools}, {nullptr, nullptr, BigRoller}, {nullptr, nullptr, SmallRoller},
+    Step::of(Straightener), Step::of(Curler), Step::of(Dryer), Step::of(Comb), Step::of(DoubleBraid),
+    Step::of(SingleBraid), Step::of(&S::brushFlag, &S::brush), Step::of(&S::showerFlag, &S::showerHead),
+    Step::of(&S::towelFlag, &S::towel), Step::of(BigRoller), Step::of(SmallRoller),
 };
 
 const char* new_hair_sallon::picture(int s, int style, int length) {
-    if (s < 0 || s >= kSections || style < 0 || style >= kStyles || length < 1 || length > 3) return nullptr;
-    return kSectionRows[s].pictures[style][3 - length];
+    if (s < 0 || s >= kSections || style < 0 || style >= kStyles || length < Short || length > Long) return nullptr;
+    return kSectionRows[s].pictures[style][Long - length];
 }
 
 // ---- build ------------------------------------------------------------------------------------
 
 bool new_hair_sallon::init() {
     initFrame("Brindelle_Hairsalon");
-    for (int& l : lengthLevel) l = 3;
+    for (int& l : lengthLevel) l = Long;
 
     label = Label::create("sorry your hair is too short", "Marker Felt", 25);
     label->setColor({0, 0, 0});
@@ -272,7 +290,7 @@ bool new_hair_sallon::init() {
     parkLabel();
     addChild(label, 100);
 
-    addRow({"bg_makeover.png", kWindowCentre, 0});
+    addRow({"bg_makeover.png", kWindowCentre});
     addBackButton();
     addNextButton();
     addBride();
@@ -291,7 +309,7 @@ bool new_hair_sallon::init() {
 
 void new_hair_sallon::addBride() {
     // The two back sections are drawn behind the body.
-    for (int s : {LB, RB}) section[s] = addRow({kSectionRows[s].pictures[Natural][0], kSectionRows[s].at, 0});
+    for (int s : {LB, RB}) section[s] = addRow({.picture = kSectionRows[s].pictures[Natural][0], .at = kSectionRows[s].at});
     addRows(kRows);
     applyBride();
     pourSprite->setPosition(kPourParkedPoint);
@@ -301,7 +319,7 @@ void new_hair_sallon::addBride() {
     for (int f = 0; f < kFoams; ++f) foamLayer[f] = addRow(kFoamRows[f]);
     for (int i = 0; i < kSplashes; ++i) {
         const SplashRow& r = kSplashRows[i];
-        splash[i] = addRow({"water5.png", kParkedPoint, 11, true, r.fit});
+        splash[i] = addRow({.picture = "water5.png", .at = kParkedPoint, .z = 11, .fit = r.fit});
         if (r.tallAsTheWindow) splash[i]->setScale(splash[i]->getScaleX(), sy);
         splash[i]->setRotation(r.rotation);
     }
@@ -331,7 +349,7 @@ void new_hair_sallon::addHair() {
     for (int side = 0; side < 2; ++side) braid[side] = addRow(kBraidRows[side]);
     for (int s : {R1, R2, R3, L1, L2, L3}) {
         const SectionRow& r = kSectionRows[s];
-        section[s] = addRow({r.pictures[Natural][0], r.at, r.z});
+        section[s] = addRow({.picture = r.pictures[Natural][0], .at = r.at, .z = r.z});
     }
     for (int side = 0; side < 2; ++side) backLayer[side] = addRow(kBackLayerRows[side]);
     for (Sprite* hair : {companion[0], companion[1], braid[0], braid[1], backLayer[0], backLayer[1]})
@@ -341,24 +359,24 @@ void new_hair_sallon::addHair() {
 
 void new_hair_sallon::addMarkers() {
     for (int s = 0; s < kSections; ++s) {
-        marker[s] = addRow({kSectionRows[s].markerPicture, kSectionRows[s].markerAt, 11, false});
+        marker[s] = addRow({.picture = kSectionRows[s].markerPicture, .at = kSectionRows[s].markerAt, .z = 11, .shown = false});
         marker[s]->setScale(sx, sy + 0.8f);
     }
 }
 
 void new_hair_sallon::addShelf() {
-    rightArrow = addRow({"next.png", {720, 285}, 100});
-    leftArrow = addRow({"next.png", kParkedPoint, 100});
+    rightArrow = addRow({.picture = "next.png", .at = {720, 285}, .z = 100});
+    leftArrow = addRow({.picture = "next.png", .at = kParkedPoint, .z = 100});
     leftArrow->setFlipX(true);
     shelf.setArrows(rightArrow, design(720, 285), leftArrow, design(60, 285));
     for (int i = 0; i < kItems; ++i) {
         const ItemRow& r = kItemRows[i];
-        const auto callback = r.callback;
-        item[i] = MenuItemSprite::create(r.picture, r.picture, [this, callback](MenuItem*) { (this->*callback)(); });
-        item[i]->setScale(sx, sy);
+        const Button b = addButton(r.picture, r.at, 10, Fit::axes(), [this, callback = r.callback](MenuItem*) {
+            (this->*callback)();
+        });
+        item[i] = b.item;
         item[i]->setTag(r.tag);
-        itemMenu[i] = Menu::create({item[i]});
-        addChild(itemMenu[i], 10);
+        itemMenu[i] = b.menu;
         shelf.add(r.page, itemMenu[i], design(r.at));
     }
     shelf.showPage(1);
@@ -366,17 +384,17 @@ void new_hair_sallon::addShelf() {
 
 void new_hair_sallon::addSwatches() {
     for (int i = 0; i < kSwatches; ++i) {
-        const std::string picture = "hairspa_color" + std::to_string(i + 1) + ".png";
-        swatch[i] = MenuItemSprite::create(picture, picture, [this](MenuItem* m) { more_color(m); });
-        swatch[i]->setScale(sx, sy);
+        const Button b = addButton(numbered("hairspa_color%d.png", i + 1), kParkedPoint, 10, Fit::axes(),
+                                   [this](MenuItem* m) { more_color(m); });
+        swatch[i] = b.item;
         swatch[i]->setTag(i + 1);
-        swatchMenu[i] = Menu::create({swatch[i]});
-        park(swatchMenu[i]);
-        addChild(swatchMenu[i], 10);
+        swatchMenu[i] = b.menu;
+        colours.add(i / kSwatchesPerPage + 1, b.menu, design(kSwatchXs[i % kSwatchesPerPage], kSwatchY));
     }
-    colourRight = addRow({"next.png", kParkedPoint, 100});
-    colourLeft = addRow({"next.png", kParkedPoint, 100});
+    colourRight = addRow({.picture = "next.png", .at = kParkedPoint, .z = 100});
+    colourLeft = addRow({.picture = "next.png", .at = kParkedPoint, .z = 100});
     colourLeft->setFlipX(true);
+    colours.setArrows(colourRight, design(kColourRightAt), colourLeft, design(kColourLeftAt));
 }
 
 // The stream belongs to this scene: nobody may reach it through the shared state once it goes.
@@ -392,11 +410,11 @@ new_hair_sallon::~new_hair_sallon() {
 // ---- the hair-state rules -----------------------------------------------------------------------
 
 void new_hair_sallon::applyShortHairRule() {
-    if (lengthLevel[R3] == 1) {
+    if (lengthLevel[R3] == Short) {
         section[R3]->setVisible(false);
         section[RB]->setVisible(false);
     }
-    if (lengthLevel[L3] == 1) {
+    if (lengthLevel[L3] == Short) {
         section[L3]->setVisible(false);
         section[LB]->setVisible(false);
     }

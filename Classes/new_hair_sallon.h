@@ -36,6 +36,8 @@ public:
     // The sections in the order every tool tests them.
     enum Section { R1, R2, R3, RB, L1, L2, L3, LB, kSections };
     enum Style { Natural, Curly, Straight, BigRolled, SmallRolled, kStyles };
+    // A section's length level; a cut takes it one down, never below Short.
+    enum Length { Short = 1, Medium = 2, Long = 3 };
     // The shelf items in the order of the shelf table.
     enum Item {
         ShampooItem, CombItem, DryerItem, ScissorsItem, StraightenerItem, CurlerItem,
@@ -50,9 +52,9 @@ public:
     static constexpr int kMaxCutPieces = 32;  // 8 sections x 2 cuts x 2 pieces
     static constexpr int kFoamFull = 250;
     // Tools wait far from the markers' parking point, so a parked tool never meets a parked marker.
-    static constexpr eng::Vec2 kToolParkedPoint{2000, 2000};
+    static constexpr eng::Vec2 kToolParkedPoint = parked::kSalonTools;
     // Raw points where the pour animation waits between pours.
-    static constexpr eng::Vec2 kPourParkedPoint{3000, 3000};
+    static constexpr eng::Vec2 kPourParkedPoint = parked::kSalonPour;
 
     // The picture table's entry; nullptr for a style or length outside the table.
     static const char* picture(int section, int style, int length);
@@ -91,14 +93,13 @@ public:
     void touchEnded(eng::Vec2 p) override;
 
     // ---- state (what tests look at) ----------------------------------------------------------
-    int lengthLevel[kSections] = {};
+    int lengthLevel[kSections] = {};  // a Length each
     int styleCode[kSections] = {};
     int toolFlag[kTools] = {};
     int washingMode = 0, colouringMode = 0;
     int shampooState = 0;  // 0 none, 1 bottle over the head, 2 poured
     int foamCounter[kFoams] = {};
     ToolState bottleFlag = kToolUnused, brushFlag = kToolUnused, showerFlag = kToolUnused, towelFlag = kToolUnused;
-    int colourPage = 1;
     int cutX = 0, cutY = 0;
     eng::Color3B cutColour{};
     int cutPieceCount = 0;
@@ -119,6 +120,8 @@ public:
     eng::Label* label = nullptr;
     eng::ParticleSystem* stream = nullptr;
     Pager shelf{Pager::Park};
+    Pager colours{Pager::Park};  // the colouring mode's three pages of swatches
+    int colourPage() const { return colours.page(); }
 
     eng::Sprite *body = nullptr, *openEyes = nullptr, *closedEyes = nullptr, *eyeball = nullptr, *eyelash = nullptr;
     eng::Sprite *pourSprite = nullptr, *pourTarget = nullptr, *closeButton = nullptr;
@@ -206,7 +209,6 @@ private:
 
     // colouring (new_hair_sallon_colouring.cpp)
     bool turnColourPage(eng::Vec2 p);
-    void showColourPage(int page);
     void colourTap(eng::Vec2 p);
     void stopSwatchPulses();
 

@@ -18,17 +18,6 @@ const Color3B kColours[S::kSwatches] = {
     {216, 216, 216}, {64, 223, 159},  {218, 52, 135},  {168, 134, 221}, {255, 169, 194},
 };
 
-// Swatch pages: first and last swatch number; the slots along the bottom.
-struct ColourPage {
-    int first, last;
-};
-const ColourPage kColourPages[3] = {{1, 8}, {9, 16}, {17, 23}};
-const float kSwatchXs[8] = {70, 160, 250, 340, 430, 520, 610, 700};
-const float kSwatchY = 120;
-// Both colour arrows sit above the swatch row: lower down a swatch's menu would take the
-// touches meant for the arrow under it.
-const Vec2 kColourRightAt{720, 285};
-const Vec2 kColourLeftAt{60, 285};
 
 // A zone: the marker whose box a tap must hit, and the hair it tints (-1: none).
 struct Zone {
@@ -50,10 +39,8 @@ const Zone kZones[S::kSections] = {
 }  // namespace
 
 void new_hair_sallon::color_method() {
-    colourPage = 1;
     method_hide_buttons();
     shelf.showBackArrow(false);
-    colourRight->setPosition(design(kColourRightAt));
     parkLabel();
     colouringMode = 1;
     setEyesOpen(true);
@@ -64,48 +51,26 @@ void new_hair_sallon::color_method() {
     method_show_color();
 }
 
-void new_hair_sallon::method_show_color() { showColourPage(1); }
+// Page 1 with the forward arrow alone: the pager shows the arrows its ends call for.
+void new_hair_sallon::method_show_color() { colours.showPage(1); }
 
-void new_hair_sallon::method_hide_color() {
-    for (Menu* m : swatchMenu) park(m);
-}
+void new_hair_sallon::method_hide_color() { colours.hideAll(); }
 
-void new_hair_sallon::showColourPage(int page) {
-    method_hide_color();
-    colourPage = page;
-    const ColourPage& p = kColourPages[page - 1];
-    for (int n = p.first; n <= p.last; ++n) swatchMenu[n - 1]->setPosition(design(kSwatchXs[n - p.first], kSwatchY));
-}
-
-// Tested only when neither shelf arrow took the touch; the touch goes on either way.
-bool new_hair_sallon::turnColourPage(Vec2 p) {
-    if (hits(colourRight, p) && colourPage < 3) {
-        showColourPage(colourPage + 1);
-        colourLeft->setPosition(design(kColourLeftAt));
-        if (colourPage == 3) park(colourRight);
-        return true;
-    }
-    if (hits(colourLeft, p) && colourPage > 1) {
-        showColourPage(colourPage - 1);
-        colourRight->setPosition(design(kColourRightAt));
-        if (colourPage == 1) park(colourLeft);
-        return true;
-    }
-    return false;
-}
+// Tested only when neither shelf arrow took the touch; the touch goes on either way. At an
+// end the arrow is parked, so a touch there turns nothing.
+bool new_hair_sallon::turnColourPage(Vec2 p) { return colours.turn(p); }
 
 // The chosen swatch breathes; every other one is still at its build scale.
 void new_hair_sallon::more_color(MenuItem* chosen) {
     tag = chosen->getTag();
     stopSwatchPulses();
     const float m = meanScale();
-    chosen->runAction(
-        RepeatForever::create(Sequence::create({ScaleTo::create(0.3f, m), ScaleTo::create(0.3f, 1.2f * m)})));
+    pulseBetween(chosen, {m, m}, {1.2f * m, 1.2f * m}, 0.3f);
 }
 
 void new_hair_sallon::stopSwatchPulses() {
     for (MenuItemSprite* s : swatch) {
-        s->stopAllActions();
+        stopPulse(s);
         s->setScale(sx, sy);
     }
 }

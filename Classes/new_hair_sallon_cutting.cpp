@@ -50,12 +50,12 @@ void new_hair_sallon::haircut(Vec2 p) {
 
 void new_hair_sallon::cut(int s, Vec2 p) {
     cutColour = section[s]->getColor();
-    if (!hits(section[s], p) || lengthLevel[s] < 2) return;
+    if (!hits(section[s], p) || lengthLevel[s] < Medium) return;
     --lengthLevel[s];
     hair_particals();
     showPicture(s);
     park(marker[s]);  // the next cut of this section needs another drag
-    if (lengthLevel[s] != 1) return;
+    if (lengthLevel[s] != Short) return;
     applyShortHairRule();
     if (s == R2 && styleCode[R2] == BigRolled) backLayer[0]->setVisible(true);
     if (s == L2 && styleCode[L2] == BigRolled) backLayer[1]->setVisible(true);

@@ -61,11 +61,11 @@ void new_hair_sallon::restyle(int s, Tool t) {
     }
     styleCode[s] = styleOf(t);
     showPicture(s);
-    if (lengthLevel[s] == 1 && (s == R3 || s == RB)) {
+    if (lengthLevel[s] == Short && (s == R3 || s == RB)) {
         section[R3]->setVisible(false);
         section[RB]->setVisible(false);
     }
-    if (lengthLevel[s] == 1 && (s == L3 || s == LB)) {
+    if (lengthLevel[s] == Short && (s == L3 || s == LB)) {
         section[L3]->setVisible(false);
         section[LB]->setVisible(false);
     }
@@ -148,21 +148,21 @@ void new_hair_sallon::doubleBraidMove(Vec2) {
     const Section sides[2][4] = {{R1, R2, R3, RB}, {L1, L2, L3, LB}};
     for (int side = 0; side < 2; ++side) {
         const int length = lengthLevel[bottom[side]];
-        if (length == 1) {
+        if (length == Short) {
             braidRefused(DoubleBraid);
             continue;
         }
         if (!onMarker) continue;
         companion[side]->setPosition(design(kBraidCompanion[side]));
         for (Section s : sides[side]) section[s]->setVisible(false);
-        braid[side]->setTexture(kDoubleBraid[side][3 - length]);
+        braid[side]->setTexture(kDoubleBraid[side][Long - length]);
         braid[side]->setVisible(true);
     }
 }
 
 void new_hair_sallon::singleBraidMove(Vec2) {
     setEyesOpen(true);
-    if (lengthLevel[R3] != 3 || lengthLevel[L3] != 3) {
+    if (lengthLevel[R3] != Long || lengthLevel[L3] != Long) {
         braidRefused(SingleBraid);
         return;
     }

@@ -91,8 +91,8 @@ void new_hair_sallon::brushPickedUp() {
 
 // Hair cut short on one side has no foam there.
 bool new_hair_sallon::foamCounts(Foam f) const {
-    if (f == RightFoam) return lengthLevel[R3] != 1;
-    if (f == LeftFoam) return lengthLevel[L3] != 1;
+    if (f == RightFoam) return lengthLevel[R3] != Short;
+    if (f == LeftFoam) return lengthLevel[L3] != Short;
     return true;
 }
 

@@ -114,7 +114,7 @@ TEST_F(ColouringTest, Swatch11TintsR3AndTheRightBraidAndTheChoiceOutlivesTheVisi
     tap(200, 325);  // no swatch yet
     EXPECT_EQ(salon->section[S::R3]->getColor(), eng::Color3B(193, 133, 77));
     tap(720, 285);  // the shelf's right arrow is away on page 4: the colour arrow in its place
-    EXPECT_EQ(salon->colourPage, 2);
+    EXPECT_EQ(salon->colourPage(), 2);
     tapNode(salon->swatch[10]);
     EXPECT_EQ(tag, 11);
     tap(200, 325);
@@ -131,7 +131,7 @@ TEST_F(ColouringTest, TheColourArrowsStopAtBothEndsAndStayOutOfTheSwatchRow) {
     EXPECT_EQ(salon->colourRight->getPosition(), eng::Vec2(720, 285));
     for (int page : {2, 3}) {
         tapNode(salon->colourRight);
-        EXPECT_EQ(salon->colourPage, page);
+        EXPECT_EQ(salon->colourPage(), page);
     }
     EXPECT_TRUE(GameLayer::isParked(salon->colourRight));
     EXPECT_EQ(salon->swatchMenu[16]->getPosition(), eng::Vec2(70, 120));
@@ -141,7 +141,7 @@ TEST_F(ColouringTest, TheColourArrowsStopAtBothEndsAndStayOutOfTheSwatchRow) {
     tapNode(salon->colourLeft);
     EXPECT_EQ(salon->colourRight->getPosition(), eng::Vec2(720, 285)) << "the same place on every route";
     tapNode(salon->colourLeft);
-    EXPECT_EQ(salon->colourPage, 1);
+    EXPECT_EQ(salon->colourPage(), 1);
     EXPECT_TRUE(GameLayer::isParked(salon->colourLeft));
     EXPECT_EQ(salon->swatchMenu[0]->getPosition(), eng::Vec2(70, 120));
     EXPECT_TRUE(GameLayer::isParked(salon->swatchMenu[8]));
