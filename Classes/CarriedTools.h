@@ -17,6 +17,11 @@
 //              touch is a lift. lift(carried) puts back that tool if it is held, whatever
 //              the order (a scene whose own order skips some tools at the lift). The state is
 //              put back before the hook runs, so a hook may lift or pick up again safely.
+//   choose(c)  a shelf-chosen tool: the shelf's tap chose it, so it is held without a touch on
+//              its button; the carried sprite goes to its pick-up place (Stays: where the
+//              scene's callback put it). The next drag works it wherever it starts, and the
+//              lift puts it back, as for a tool picked up. The pickedUp hook does not run: the
+//              shelf's callback is the scene's own.
 // A tool whose button is its carried sprite (a prop that lies where it is picked up) works too:
 // it stays shown.
 //
@@ -95,6 +100,13 @@ public:
             return true;
         }
         return false;
+    }
+
+    void choose(SpriteSlot carried) {
+        const Tool* t = find(carried);
+        if (!t) return;
+        (scene_->*t->carried)->setPosition(where(*t, t->pickUp, (scene_->*t->carried)->getPosition()));
+        scene_->*t->state = kToolHeld;
     }
 
     void move(eng::Vec2 p) {

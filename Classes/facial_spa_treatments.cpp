@@ -59,13 +59,14 @@ void facial_spa::method_eyebrowcutter() {
     cutter->setTexture("eyebrow_cutter_ani1.png");
 }
 
-// The remover, the cleaner and the steamer follow the next touch wherever it begins.
+// The remover, the cleaner and the steamer are chosen on the shelf: they follow the next touch
+// wherever it begins.
 void facial_spa::method_pimpleremover() {
     remover->setPosition(design(670, 80));
     putCucumbersAway();
     enableItems({kBlueItem, kFoundationItem, kRedItem}, false);
     showMenu(kPimpleItem, false);
-    removerState = kToolHeld;
+    treatments.choose(&Spa::remover);
 }
 
 void facial_spa::method_wrinklecleaner() {
@@ -73,14 +74,14 @@ void facial_spa::method_wrinklecleaner() {
     enableItems({kBlueItem, kFoundationItem, kRedItem}, false);
     showMenu(kWrinkleItem, false);
     cleaner->setPosition(shelfMenus[kWrinkleItem]->getPosition());
-    cleanerState = kToolHeld;
+    treatments.choose(&Spa::cleaner);
 }
 
 void facial_spa::method_steam() {
     steamer->setPosition(shelfMenus[kSteamItem]->getPosition());
     putCucumbersAway();
     enableItems({kBlueItem, kFoundationItem, kRedItem}, false);
-    steamerState = kToolHeld;
+    treatments.choose(&Spa::steamer);
 }
 
 // ---- the eyebrow cutter -----------------------------------------------------------------------

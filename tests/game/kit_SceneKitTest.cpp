@@ -398,3 +398,23 @@ TEST_F(SceneKitTest, APagerOutlivesNodesTakenAwayAndAnEmptyOneShowsNoArrows) {
     EXPECT_TRUE(GameLayer::isParked(probe->item[1]));
     EXPECT_EQ(probe->forward->getPosition(), eng::Vec2(700, 100));
 }
+
+// A tool chosen on the shelf is held without a touch on its button: a drag that starts anywhere
+// works it, and the lift puts it back as if it had been picked up.
+TEST_F(SceneKitTest, AShelfChosenToolIsWorkedByADragThatStartsAnywhere) {
+    openProbe();
+    probe->tools.choose(&KitProbe::comb);
+    EXPECT_EQ(probe->combState, kToolHeld);
+    EXPECT_EQ(probe->comb->getPosition(), probe->combButton->getPosition()) << "at its pick-up place";
+    down(600, 300);  // on no button
+    EXPECT_EQ(probe->combState, kToolHeld) << "a touch elsewhere leaves the choice held";
+    move(620, 320);
+    EXPECT_EQ(probe->combMoves, 1);
+    EXPECT_EQ(probe->comb->getPosition(), eng::Vec2(620, 320));
+    up(620, 320);
+    EXPECT_EQ(probe->combState, kToolPutBack);
+    EXPECT_EQ(probe->combPutBacks, 1);
+    EXPECT_EQ(probe->comb->getPosition(), probe->combButton->getPosition()) << "home at its button";
+    probe->tools.choose(&KitProbe::zone);  // not a tool of the table
+    EXPECT_EQ(probe->tools.firstHeld(), nullptr);
+}
