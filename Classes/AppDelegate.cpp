@@ -15,10 +15,6 @@
 
 using namespace eng;
 
-#ifndef BRINDELLE_TRACKING_ID
-#define BRINDELLE_TRACKING_ID "UA-00000000-1"
-#endif
-
 namespace {
 // Compared exactly; the number of a language is its place in this list.
 const char* const kLanguageCodes[] = {

@@ -66,10 +66,6 @@ eng::Scene* make(const std::string& className) {
         eng::log("Scene %s is unknown", className.c_str());
         return nullptr;
     }
-    if (!e->factory) {
-        eng::log("Scene %s is not in the game yet", e->className);
-        return nullptr;
-    }
     return e->factory();
 }
 

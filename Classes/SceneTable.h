@@ -1,10 +1,10 @@
 // Every scene of the game by its class name. Navigation, the hosts' "--scene" option and the
-// tests all open scenes through this one table; a scene that has not been built yet is listed
-// without a factory, and opening it logs that and changes nothing.
+// tests all open scenes through this one table.
 //
 // The table also holds the road of play (splash, menu, selections, bath, spa, salon, makeup,
-// dress-up, canvas): each scene names the art groups of its pictures and the scene that
-// follows it, so that while one scene runs the next one's pictures are decoded ahead.
+// dress-up, canvas), and only the table: each scene names the art groups of its pictures and
+// the scene that follows it, which the next buttons open and whose pictures are decoded ahead
+// while the scene runs.
 #pragma once
 #include <string>
 #include <vector>
@@ -17,13 +17,13 @@ using Factory = eng::Scene* (*)();
 
 struct Entry {
     const char* className;
-    Factory factory;  // null until the scene exists
+    Factory factory;
     std::vector<std::string> pictures;  // the art manifest's groups of its pictures
     const char* next;                   // the scene that follows it on the road of play ("" none)
 };
 
 const std::vector<Entry>& entries();
-// The scene made by that class's factory, or null (unknown or not built yet, logged).
+// The scene made by that class's factory, or null (an unknown class, logged).
 eng::Scene* make(const std::string& className);
 // Replaces the running scene with a new one of that class; false (and the scene stays) if none.
 bool open(const std::string& className);

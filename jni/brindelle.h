@@ -1,5 +1,6 @@
 /* The library's entry points: the one interface through which a host application (the
- * desktop host, the headless host, later a phone's Java side) drives the game.
+ * desktop, headless and web hosts, and the Java bridge in jni/java for a phone's Java side)
+ * drives the game.
  *
  * Order of use:
  *   1. brindelle_library_load(host)            -> returns the interface version 0x10004
