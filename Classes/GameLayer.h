@@ -7,9 +7,10 @@
 // converted to the layer's own (design) points.
 //
 // Writing a scene:
-//   1. a layout table of SpriteRow (picture, design point, z, scale rule, tint, opacity, shown)
-//      bound to the scene's sprite members, added in order by addRows();
-//   2. a tool table for CarriedTools (CarriedTools.h) and a Pager for a paged shelf (Pager.h);
+//   1. a layout table of SpriteRow (picture, design point, z, shown, scale rule, tint, opacity,
+//      each named) bound to the scene's sprite members, added in order by addRows();
+//   2. a tool table for CarriedTools (CarriedTools.h), a Pager for a paged shelf (Pager.h), or
+//      CategoryShelves for category buttons that each open a shelf (CategoryShelves.h);
 //   3. the rule hooks: what a held tool does as the finger moves, what its put-back does;
 //   4. the dispatch, a few lines in the order the game fixes, in touchBegan / touchMoved /
 //      touchEnded, which receive the first touch of the set in design points. A scene that

@@ -34,9 +34,11 @@ const GameLayer::Row<dressup_girl1> dressup_girl1::kFace[] = {
     {&dressup_girl1::eyebrows, {.picture = "Wedding_makeup_full_eyebrow_ipad (1).png", .at = {376, 852}, .tint = {2, 2, 2}}},
     {&dressup_girl1::lips, {.picture = "dressgraysimpple.png", .at = {378, 792}, .z = 3, .tint = {255, 160, 160}}},
     {&dressup_girl1::lipsHighlight, {"dresslips_white.png", {376, 792}}},
-    {&dressup_girl1::glitterLips, {.picture = "Wedding_makeup_full_lips0_ipad.png", .at = {376, 792}, .shown = false, .tint = {255, 160, 160}}},
+    {&dressup_girl1::glitterLips,
+     {.picture = "Wedding_makeup_full_lips0_ipad.png", .at = {376, 792}, .shown = false, .tint = {255, 160, 160}}},
     {&dressup_girl1::eyeliner, {.picture = "eyeliner (2).png", .at = {375, 831}, .tint = {3, 3, 3}}},
-    {&dressup_girl1::blushA, {.picture = "Wedding_makeup_full_eyebrow_ipad (11).png", .at = {375, 810}, .shown = false, .fit = Fit::mean()}},
+    {&dressup_girl1::blushA,
+     {.picture = "Wedding_makeup_full_eyebrow_ipad (11).png", .at = {375, 810}, .shown = false, .fit = Fit::mean()}},
     {&dressup_girl1::blushB, {.picture = "Wedding_makeup_full_eyebrow_ipad (11).png", .at = {375, 815}, .shown = false}},
     {&dressup_girl1::shadow1, {.picture = "newdresseyeshadow.png", .at = {375, 835}, .shown = false, .tint = {0, 0, 0}}},
     {&dressup_girl1::shadow2, {.picture = "newdresseyeshadow.png", .at = {375, 833}, .shown = false}},
@@ -49,8 +51,10 @@ const GameLayer::Row<dressup_girl1> dressup_girl1::kFace[] = {
 
 // The page arrows, out of sight until a shelf opens.
 const GameLayer::Row<dressup_girl1> dressup_girl1::kArrows[] = {
-    {&dressup_girl1::pageDown, {.picture = "Dressup_down_btn.png", .at = kParkedPoint, .z = 100, .shown = false, .fit = Fit::axes(0.85f)}},
-    {&dressup_girl1::pageUp, {.picture = "Dressup_up_btn.png", .at = kParkedPoint, .z = 100, .shown = false, .fit = Fit::axes(0.85f)}},
+    {&dressup_girl1::pageDown,
+     {.picture = "Dressup_down_btn.png", .at = kParkedPoint, .z = 100, .shown = false, .fit = Fit::axes(0.85f)}},
+    {&dressup_girl1::pageUp,
+     {.picture = "Dressup_up_btn.png", .at = kParkedPoint, .z = 100, .shown = false, .fit = Fit::axes(0.85f)}},
 };
 
 namespace {

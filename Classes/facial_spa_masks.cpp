@@ -81,8 +81,8 @@ void facial_spa::Arrange_Hidden_Points() {
     hiddenPointList.clear();
     for (int i = 0; i < kHiddenPoints; ++i) {
         hiddenPointList.push_back(design(kHiddenPointAt[i]));
-        hiddenPoints[i] =
-            addRow({.picture = "dirty_pimple_ipad.png", .at = kHiddenPointAt[i], .z = 1000, .fit = Fit::axes(1.5f), .opacity = 0});
+        hiddenPoints[i] = addRow(
+            {.picture = "dirty_pimple_ipad.png", .at = kHiddenPointAt[i], .z = 1000, .fit = Fit::axes(1.5f), .opacity = 0});
     }
 }
 

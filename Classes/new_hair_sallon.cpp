@@ -143,7 +143,8 @@ const S::Row<S> S::kRows[] = {
     {nullptr, {"lips_hairspa_ipad.png", {380, 524}}},
     {nullptr, {.picture = "myshelf.png", .at = {384, 65}, .z = 10}},
     {&S::bottle, {.picture = "bath_shampoo_bottle_ipad.png", .at = kParkedPoint, .z = 12}},
-    {&S::pourTarget, {.picture = "bath_shampoo_bottle_ipad.png", .at = {330, 930}, .z = 20, .shown = false, .fit = Fit::mean()}},
+    {&S::pourTarget,
+     {.picture = "bath_shampoo_bottle_ipad.png", .at = {330, 930}, .z = 20, .shown = false, .fit = Fit::mean()}},
     {&S::brush, {.picture = "Hairwash_hairbrush.png", .at = kParkedPoint, .z = 30}},
     {&S::showerHead, {.picture = "shower_ipad.png", .at = kParkedPoint, .z = 24}},
     {&S::streamAnchor, {.picture = "Icon.png", .at = {602, 945}, .shown = false}},
@@ -359,7 +360,8 @@ void new_hair_sallon::addHair() {
 
 void new_hair_sallon::addMarkers() {
     for (int s = 0; s < kSections; ++s) {
-        marker[s] = addRow({.picture = kSectionRows[s].markerPicture, .at = kSectionRows[s].markerAt, .z = 11, .shown = false});
+        const SectionRow& r = kSectionRows[s];
+        marker[s] = addRow({.picture = r.markerPicture, .at = r.markerAt, .z = 11, .shown = false});
         marker[s]->setScale(sx, sy + 0.8f);
     }
 }

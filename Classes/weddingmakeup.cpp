@@ -1,6 +1,9 @@
 #include "weddingmakeup.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Numbered.h"
 #include "SharedState.h"
@@ -196,7 +199,8 @@ bool weddingmakeup::init() {
     addBackButton();
     addRows(kFace);
     addNextButton();
-    if (char_color_check >= 1 && char_color_check <= 3) bride->setTexture(numbered("Character%d_makeup.png", char_color_check));
+    if (char_color_check >= 1 && char_color_check <= 3)
+        bride->setTexture(numbered("Character%d_makeup.png", char_color_check));
     addWorn();
     addRows(kFixed);
     closeButton->setScale(meanScale(), sx);
@@ -222,7 +226,8 @@ void weddingmakeup::addWorn() {
 
 void weddingmakeup::addCategoryButtons() {
     for (const CategoryButton& b : kButtons) {
-        const Button button = addButton(b.picture, b.at, 110, Fit::axes(), [this, open = b.open](MenuItem*) { (this->*open)(); });
+        const Button button =
+            addButton(b.picture, b.at, 110, Fit::axes(), [this, open = b.open](MenuItem*) { (this->*open)(); });
         categoryMenus[b.category] = button.menu;
         categoryShelves.addButton(b.category, b.group, button.menu, design(b.at));
     }
@@ -252,7 +257,8 @@ void weddingmakeup::addSwatch(const Shelf& shelf, int swatchTag) {
     std::vector<CategoryShelves::Layer> layers;
     for (const SwatchLayer& layer : shelf.layers) {
         const bool top = &layer == &shelf.layers.back();
-        const std::string picture = shelf.accessory ? numbered(layer.picture, swatchTag) : none ? kNonePicture : layer.picture;
+        const std::string picture =
+            shelf.accessory ? numbered(layer.picture, swatchTag) : none ? kNonePicture : layer.picture;
         MenuItem::Callback callback;
         if (top) callback = [this, apply](MenuItem* item) { (this->*apply)(item); };
         auto* item = MenuItemSprite::create(picture, picture, callback);

@@ -130,7 +130,8 @@ void Monkey::fingers() {
     std::shuffle(ids.begin(), ids.end(), rng_);
     for (int i = 0; i < n; ++i) {
         if (between(0, 9) == 0) continue;  // stays down
-        driver_.touch(between(0, 7) == 0 ? script::kCancelled : script::kEnded, ids[size_t(i)], xs[size_t(i)], ys[size_t(i)]);
+        const script::TouchPhase lift = between(0, 7) == 0 ? script::kCancelled : script::kEnded;
+        driver_.touch(lift, ids[size_t(i)], xs[size_t(i)], ys[size_t(i)]);
         down_.erase(ids[size_t(i)]);
     }
     frames(1);
