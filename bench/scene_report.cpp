@@ -4,7 +4,11 @@
 //   - while its busiest tool works (its drive: its section of bench/drives.txt, a headless-host
 //     script that starts on the open scene; the default section for a scene without one): the
 //     frame time with the GPU's work (p50, p99), draw calls per frame, overdraw (pixels filled
-//     per window pixel) and the texture cache's memory.
+//     per window pixel) and the texture cache's memory;
+//   - its fill floor: its busiest frame's screens filled (overdraw max) times what one screen
+//     costs on this GL (a full-window blended picture, measured once at the start), and the
+//     busiest frame (p99) over that floor. Frames are fill-bound on software GL: a scene near
+//     1.0 does little besides filling pixels.
 // A scene added to the table is measured with the default drive until it gets its own.
 //
 //   bench_scene_report [CLASS...]   (default every scene)
@@ -26,10 +30,13 @@
 #include "ScriptRunner.h"
 #include "brindelle.h"
 #include "director/Director.h"
+#include "render/Renderer.h"
+#include "render/Texture.h"
 #include "render/native/HeadlessGL.h"
 #include "render/TextureCache.h"
 #include "render/TexturePrefetcher.h"
 #include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 namespace {
 
@@ -47,6 +54,39 @@ void dropEveryPicture() {
     d->getPrefetcher()->waitIdle();
     brindelle_frame(1.0 / 60);
     d->getTextureCache()->removeUnused();
+}
+
+// What filling the window once costs: frames of kScreens full-window quads of a blended
+// (not opaque) picture, the median frame over the screens it filled.
+double oneScreenMs(const eng::HeadlessGL& gl) {
+    constexpr int kScreens = 8, kFrames = 24;
+    eng::Image img;
+    img.width = 768;
+    img.height = 1024;
+    img.rgba.resize(size_t(img.width) * img.height * 4);
+    for (size_t i = 0; i < img.rgba.size(); i += 4) {
+        const size_t px = i / 4;
+        img.rgba[i] = uint8_t(px % 251), img.rgba[i + 1] = uint8_t(px % 241), img.rgba[i + 2] = 180;
+        img.rgba[i + 3] = 250;  // blended, as most of a scene's pictures
+    }
+    eng::Director* d = eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    eng::Texture* t = eng::Texture::createFromImage(img);
+    for (int i = 0; i < kScreens; ++i) {
+        eng::Sprite* s = eng::Sprite::createWithTexture(t);
+        s->setPosition(384, 512);
+        scene->addChild(s);
+    }
+    d->replaceScene(scene);
+    std::vector<double> ms;
+    for (int f = 0; f < kFrames; ++f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        brindelle_frame(1.0 / 60);
+        gl.finish();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    const double filled = double(d->getRenderer()->pixelsFilledLastFrame()) / (768.0 * 1024.0);
+    return percentile(ms, 0.5) / filled;
 }
 
 double buildMs(const eng::HeadlessGL& gl, const char* scene) {
@@ -116,6 +156,8 @@ int main(int argc, char** argv) {
     }
     eng::HeadlessGL gl;
     if (!launchGameOffscreen(gl, dir.c_str())) return 1;
+    const double screenMs = oneScreenMs(gl);
+    figure("fill", "one screen ms", screenMs);
     int status = 0;
     for (int i = 0; const char* scene = brindelle_debug_scene_name(i); ++i) {
         if (!only.empty() && !only.count(scene)) continue;
@@ -134,6 +176,9 @@ int main(int argc, char** argv) {
         figure(scene, "overdraw p50", percentile(stats.overdraw, 0.5));
         figure(scene, "overdraw max", percentile(stats.overdraw, 1.0));
         figure(scene, "texture MB max", percentile(stats.textureBytes, 1.0) / kMB);
+        const double floorMs = percentile(stats.overdraw, 1.0) * screenMs;
+        figure(scene, "fill floor ms", floorMs);
+        figure(scene, "frame p99 / fill floor", percentile(stats.frame, 0.99) * 1e3 / floorMs);
         std::fflush(stdout);
     }
     brindelle_shutdown();

@@ -1,9 +1,11 @@
 // Scene switches: the time of the frame that replaces one screen by another, for every scene of
 // the scene table in turn: its first visit (its pictures loaded for the first time) and its
-// visits after that, and what the switches leave behind (live objects, cached textures,
-// resident memory). The game runs through its entry interface on an offscreen GL context, as
-// in the headless host. Nothing is logged inside the timed switches: the lines a switch logs
-// are caught and printed after them.
+// visits after that, each after a dwell of kDwellFrames frames on the scene before (as a player
+// stays a moment: the prefetcher has had its time), and what the switches leave behind (live
+// objects, cached textures, resident memory) and use on the way (the peak of resident memory,
+// and of texture memory in each scene with what is fetched ahead for the next). The game runs
+// through its entry interface on an offscreen GL context, as in the headless host. Nothing is
+// logged inside the timed switches: the lines a switch logs are caught and printed after them.
 //
 //   bench_scene_switch [SWITCHES]   (default 1000)
 #include <algorithm>
@@ -21,10 +23,14 @@
 #include "base/Ref.h"
 #include "brindelle.h"
 #include "director/Director.h"
+#include "render/Texture.h"
 #include "render/native/HeadlessGL.h"
 #include "render/TextureCache.h"
 
 namespace {
+
+constexpr int kDwellFrames = 30;
+constexpr double kMiB = 1 << 20;
 
 long residentKiB() {
     std::ifstream status("/proc/self/status");
@@ -55,9 +61,21 @@ int main(int argc, char** argv) {
     // The log's lines go to this list while the switches are timed, not to stderr.
     std::vector<std::string> logged;
     eng::logcapture::setSink([&logged](const std::string& line) { logged.push_back(line); });
-    std::map<std::string, double> cold;
+    std::map<std::string, double> cold, texturePeak;
     std::map<std::string, std::vector<double>> again;
-    for (const char* s : scenes) cold[s] = switchMs(gl, s);
+    long rssPeak = 0;
+    // The frames a player spends on the scene that just opened: memory is sampled on each.
+    auto dwell = [&](const char* s) {
+        for (int f = 0; f < kDwellFrames; ++f) {
+            brindelle_frame(1.0 / 60);
+            rssPeak = std::max(rssPeak, residentKiB());
+            texturePeak[s] = std::max(texturePeak[s], double(eng::Texture::liveBytes()) / kMiB);
+        }
+    };
+    for (const char* s : scenes) {
+        cold[s] = switchMs(gl, s);
+        dwell(s);
+    }
     const int64_t objects0 = eng::Ref::liveCount();
     const long rss0 = residentKiB();
     std::vector<double> all;
@@ -65,6 +83,8 @@ int main(int argc, char** argv) {
         const char* s = scenes[size_t(i % kinds)];
         again[s].push_back(switchMs(gl, s));
         all.push_back(again[s].back());
+        rssPeak = std::max(rssPeak, residentKiB());
+        dwell(s);
     }
     const int64_t objects1 = eng::Ref::liveCount();
     const long rss1 = residentKiB();
@@ -72,16 +92,21 @@ int main(int argc, char** argv) {
     eng::logcapture::setSink(nullptr);
 
     for (const std::string& line : logged) std::fprintf(stderr, "%s\n", line.c_str());
-    std::printf("%d switches through the %d scenes of the table, after a first visit of each; "
-                "the %zu lines they logged are on stderr\n", switches, kinds, logged.size());
+    std::printf("%d switches through the %d scenes of the table, after a first visit of each, each after "
+                "%d frames on the scene before; the %zu lines they logged are on stderr\n",
+                switches, kinds, kDwellFrames, logged.size());
     for (const char* s : scenes) {
         const std::string group = std::string("switch to ") + s;
         figure(group, "first visit ms", cold[s]);
-        figure(group, "later visits p50 ms", percentile(again[s], 0.5));
-        figure(group, "later visits p99 ms", percentile(again[s], 0.99));
+        figure(group, "after a dwell p50 ms", percentile(again[s], 0.5));
+        figure(group, "after a dwell p90 ms", percentile(again[s], 0.9));
+        figure(group, "after a dwell p99 ms", percentile(again[s], 0.99));
+        figure(group, "texture MB peak", texturePeak[s]);
     }
-    figure("switches", "all later visits p50 ms", percentile(all, 0.5));
-    figure("switches", "all later visits p99 ms", percentile(all, 0.99));
+    figure("switches", "all after a dwell p50 ms", percentile(all, 0.5));
+    figure("switches", "all after a dwell p90 ms", percentile(all, 0.9));
+    figure("switches", "all after a dwell p99 ms", percentile(all, 0.99));
+    figure("switches", "resident memory peak MB", double(rssPeak) / 1024);
     figure("switches", "live objects growth", double(objects1 - objects0));
     figure("switches", "resident memory growth MB", double(rss1 - rss0) / 1024);
     figure("switches", "textures cached at the end", double(textures));

@@ -1,15 +1,21 @@
 // Sprite batching: a field of moving, tinted sprites drawn offscreen by the engine (a scene of
 // sprite nodes moved every frame, drawn by the director) and, in the same run, by SDL2's own
-// SDL_Renderer (GLES2 backend, batching on) on the same Mesa driver. Each frame ends by reading
-// one pixel back, so the GPU's work is in the time too.
+// SDL_Renderer (GLES2 backend, batching on) and by SFML 2.5 (one sf::Sprite draw per sprite,
+// and one sf::VertexArray per run of a picture) on the same Mesa driver. All clear to the same
+// colour and draw the same pixels. Each frame ends by reading one pixel back, so the GPU's work
+// is in the time too.
 //
-//   bench_sprite_batch [SPRITES SIDE [FRAMES [ours|sdl]]]
+//   bench_sprite_batch [SPRITES SIDE [FRAMES [ours|sdl|sfml]]]
 //
 // Without arguments a sweep of sprite counts and sizes: at 48 px the software rasteriser's fill
 // hides what submitting a sprite costs, at 8-16 px it does not. Each size is timed with the
 // sprites drawn in runs of one picture (how a scene's layers come out) and with the pictures
-// interleaved (every sprite a new batch); the figure is SDL's time over ours.
+// interleaved (every sprite a new batch); the figures are each peer's time over ours.
+//
+// SFML 2.5 draws through desktop GL on an X display: without one (DISPLAY unset) its side is
+// left out with a note; ./run bench gives it a virtual one (xvfb-run).
 #include <SDL2/SDL.h>
+#include <SFML/Graphics.hpp>
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -35,6 +41,8 @@
 namespace {
 
 constexpr int kWinW = 768, kWinH = 1024, kTextures = 4, kSide = 64, kWarmup = 10, kRounds = 3, kFrames = 40;
+// What every side clears to before its sprites.
+constexpr uint8_t kClear[3] = {25, 25, 38};
 
 // The sweep: sprite count and average side in pixels.
 struct FieldSize {
@@ -119,6 +127,7 @@ Result runOurs(std::vector<Sprite> field, int frames) {
         nodes.push_back(node);
     }
     d->runWithScene(scene);
+    d->clearColor = {kClear[0] / 255.0f, kClear[1] / 255.0f, kClear[2] / 255.0f, 1};
     Clock::time_point start{};
     for (int f = 0; f < kWarmup + frames; ++f) {
         if (f == kWarmup) start = Clock::now();
@@ -176,7 +185,7 @@ Result runSdl(std::vector<Sprite> field, int frames) {
     Clock::time_point start{};
     for (int f = 0; f < kWarmup + frames; ++f) {
         if (f == kWarmup) start = Clock::now();
-        SDL_SetRenderDrawColor(ren, 25, 25, 38, 255);
+        SDL_SetRenderDrawColor(ren, kClear[0], kClear[1], kClear[2], 255);
         SDL_RenderClear(ren);
         for (Sprite& s : field) {
             step(s);
@@ -204,16 +213,87 @@ Result runSdl(std::vector<Sprite> field, int frames) {
     return res;
 }
 
+// SFML draws into a render texture of the window's size (its own GL context on the X display):
+// either one sf::Sprite draw per sprite, or one sf::VertexArray of quads per run of a picture.
+Result runSfml(std::vector<Sprite> field, int frames, bool vertexArrays) {
+    Result res;
+    if (!std::getenv("DISPLAY")) return res;
+    sf::RenderTexture target;
+    if (!target.create(kWinW, kWinH)) {
+        std::printf("SFML: no render texture\n");
+        return res;
+    }
+    std::vector<sf::Texture> textures(kTextures);
+    for (int i = 0; i < kTextures; ++i) {
+        eng::Image img = makePicture(i);
+        textures[size_t(i)].create(kSide, kSide);
+        textures[size_t(i)].update(img.rgba.data());
+        textures[size_t(i)].setSmooth(true);  // linear, as ours
+    }
+    std::vector<sf::Sprite> sprites;
+    for (const Sprite& s : field) {
+        sprites.emplace_back(textures[size_t(s.texture)]);
+        sprites.back().setOrigin(kSide / 2.0f, kSide / 2.0f);
+        sprites.back().setScale(s.size / kSide, s.size / kSide);
+        sprites.back().setColor(sf::Color(s.r, s.g, s.b, s.a));
+    }
+    sf::VertexArray run(sf::Quads);
+    Clock::time_point start{};
+    for (int f = 0; f < kWarmup + frames; ++f) {
+        if (f == kWarmup) start = Clock::now();
+        target.clear(sf::Color(kClear[0], kClear[1], kClear[2]));
+        int runTexture = -1;
+        auto drawRun = [&] {
+            if (run.getVertexCount()) target.draw(run, &textures[size_t(runTexture)]);
+            run.clear();
+        };
+        for (size_t i = 0; i < field.size(); ++i) {
+            Sprite& s = field[i];
+            step(s);
+            // SFML's y axis points down; the field is symmetric, so only the direction differs.
+            const float x = s.x, y = kWinH - s.y;
+            if (!vertexArrays) {
+                sprites[i].setPosition(x, y);
+                target.draw(sprites[i]);
+                continue;
+            }
+            if (s.texture != runTexture) {
+                drawRun();
+                runTexture = s.texture;
+            }
+            const float h = s.size / 2;
+            const sf::Color c(s.r, s.g, s.b, s.a);
+            run.append({{x - h, y - h}, c, {0, 0}});
+            run.append({{x + h, y - h}, c, {float(kSide), 0}});
+            run.append({{x + h, y + h}, c, {float(kSide), float(kSide)}});
+            run.append({{x - h, y + h}, c, {0, float(kSide)}});
+        }
+        drawRun();
+        target.display();
+        uint8_t px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    }
+    res.ms = msPerFrame(start, frames);
+    res.ok = true;
+    return res;
+}
+
 // Best of a few rounds for each side, taken in turns: the machine is shared. One after the
 // other, as each renderer owns the only current context while it runs.
 bool compare(int n, float side, bool grouped, int frames, const std::string& only) {
     const std::vector<Sprite> field = makeField(n, grouped, side);
-    Result ours{1e9, 0, true}, sdl{1e9, 0, true};
+    Result ours{1e9, 0, true}, sdl{1e9, 0, true}, sfSprites{1e9, 0, true}, sfArrays{1e9, 0, true};
+    const bool withSfml = std::getenv("DISPLAY") && (only.empty() || only == "sfml");
     for (int round = 0; round < kRounds && ours.ok && sdl.ok; ++round) {
-        const Result o = only != "sdl" ? runOurs(field, frames) : Result{1, 0, true};
-        const Result s = only != "ours" ? runSdl(field, frames) : Result{1, 0, true};
+        const Result o = only.empty() || only == "ours" ? runOurs(field, frames) : Result{1, 0, true};
+        const Result s = only.empty() || only == "sdl" ? runSdl(field, frames) : Result{1, 0, true};
         ours = {std::min(ours.ms, o.ms), o.drawCalls, o.ok};
         sdl = {std::min(sdl.ms, s.ms), s.drawCalls, s.ok};
+        if (!withSfml) continue;
+        for (auto [arrays, best] : {std::pair{false, &sfSprites}, std::pair{true, &sfArrays}}) {
+            const Result r = runSfml(field, frames, arrays);
+            *best = {std::min(best->ms, r.ms), 0, best->ok && r.ok};
+        }
     }
     if (!ours.ok || !sdl.ok) return false;
     char group[96];
@@ -222,6 +302,12 @@ bool compare(int n, float side, bool grouped, int frames, const std::string& onl
     figure(group, "SDL_Renderer ms/frame", sdl.ms);
     figure(group, "SDL/ours", sdl.ms / ours.ms);
     figure(group, "our draw calls", ours.drawCalls);
+    if (withSfml && sfSprites.ok && sfArrays.ok) {
+        figure(group, "SFML sprites ms/frame", sfSprites.ms);
+        figure(group, "SFML sprites/ours", sfSprites.ms / ours.ms);
+        figure(group, "SFML vertex arrays ms/frame", sfArrays.ms);
+        figure(group, "SFML vertex arrays/ours", sfArrays.ms / ours.ms);
+    }
     std::fflush(stdout);
     return true;
 }
@@ -232,9 +318,10 @@ int main(int argc, char** argv) {
     std::vector<FieldSize> sweep(std::begin(kSweep), std::end(kSweep));
     if (argc > 2) sweep = {{std::max(1, std::atoi(argv[1])), float(std::max(1, std::atoi(argv[2])))}};
     const int frames = argc > 3 ? std::max(1, std::atoi(argv[3])) : kFrames;
-    const std::string only = argc > 4 ? argv[4] : "";  // "ours" or "sdl", for profiling one side
+    const std::string only = argc > 4 ? argv[4] : "";  // "ours", "sdl" or "sfml", for profiling one side
     std::printf("from %d %dx%d pictures, %dx%d offscreen, best of %d rounds of %d frames\n", kTextures, kSide, kSide,
                 kWinW, kWinH, kRounds, frames);
+    if (!std::getenv("DISPLAY")) std::printf("SFML left out: no X display (DISPLAY is not set)\n");
     int status = 0;
     for (const FieldSize& f : sweep)
         for (bool grouped : {true, false})
