@@ -12,10 +12,11 @@
 // sprites drawn in runs of one picture (how a scene's layers come out) and with the pictures
 // interleaved (every sprite a new batch); the figures are each peer's time over ours.
 //
-// SFML 2.5 draws through desktop GL on an X display: without one (DISPLAY unset) its side is
-// left out with a note; ./run bench gives it a virtual one (xvfb-run).
+// SFML 2.5 draws through desktop GL on an X display: without one its side is left out with a
+// note; ./run bench gives it a virtual one (xvfb-run).
 #include <SDL2/SDL.h>
 #include <SFML/Graphics.hpp>
+#include <X11/Xlib.h>
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Figures.h"
@@ -213,11 +215,27 @@ Result runSdl(std::vector<Sprite> field, int frames) {
     return res;
 }
 
+// Whether the X display answers, given a few seconds, SFML aborting the process when it cannot
+// open one. The connection stays open to the end: an X server resets when its last client
+// leaves, and SFML's own connection comes and goes with its objects, so a new one could find
+// the server in the middle of its reset.
+bool displayAnswers() {
+    static const bool answers = [] {
+        if (!std::getenv("DISPLAY")) return false;
+        for (int i = 0; i < 100; ++i) {
+            if (XOpenDisplay(nullptr)) return true;  // kept open
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }();
+    return answers;
+}
+
 // SFML draws into a render texture of the window's size (its own GL context on the X display):
 // either one sf::Sprite draw per sprite, or one sf::VertexArray of quads per run of a picture.
 Result runSfml(std::vector<Sprite> field, int frames, bool vertexArrays) {
     Result res;
-    if (!std::getenv("DISPLAY")) return res;
+    if (!displayAnswers()) return res;
     sf::RenderTexture target;
     if (!target.create(kWinW, kWinH)) {
         std::printf("SFML: no render texture\n");
@@ -283,7 +301,7 @@ Result runSfml(std::vector<Sprite> field, int frames, bool vertexArrays) {
 bool compare(int n, float side, bool grouped, int frames, const std::string& only) {
     const std::vector<Sprite> field = makeField(n, grouped, side);
     Result ours{1e9, 0, true}, sdl{1e9, 0, true}, sfSprites{1e9, 0, true}, sfArrays{1e9, 0, true};
-    const bool withSfml = std::getenv("DISPLAY") && (only.empty() || only == "sfml");
+    const bool withSfml = displayAnswers() && (only.empty() || only == "sfml");
     for (int round = 0; round < kRounds && ours.ok && sdl.ok; ++round) {
         const Result o = only.empty() || only == "ours" ? runOurs(field, frames) : Result{1, 0, true};
         const Result s = only.empty() || only == "sdl" ? runSdl(field, frames) : Result{1, 0, true};
@@ -321,7 +339,7 @@ int main(int argc, char** argv) {
     const std::string only = argc > 4 ? argv[4] : "";  // "ours", "sdl" or "sfml", for profiling one side
     std::printf("from %d %dx%d pictures, %dx%d offscreen, best of %d rounds of %d frames\n", kTextures, kSide, kSide,
                 kWinW, kWinH, kRounds, frames);
-    if (!std::getenv("DISPLAY")) std::printf("SFML left out: no X display (DISPLAY is not set)\n");
+    if (!displayAnswers()) std::printf("SFML left out: no X display answers (DISPLAY is '%s')\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     int status = 0;
     for (const FieldSize& f : sweep)
         for (bool grouped : {true, false})
