@@ -8,6 +8,8 @@
 // Painting draws no colour: the cream's mask lies whole under the face snapshot, a full-window
 // render texture holding a picture of the face layers, and the brush erases the snapshot's
 // alpha so the mask shows through. 36 invisible points on the face measure the coverage.
+// Where the snapshot is opaque it hides everything under it, so the layers under it are drawn
+// only where the brush has erased it (or everywhere once it is cleared).
 //
 // Files: facial_spa.cpp the scene, the shelf and the dispatch; facial_spa_masks.cpp painting,
 // rinsing and drying; facial_spa_treatments.cpp the five treatments.
@@ -81,6 +83,9 @@ public:
     void check_opacity();
     void steam_done();
 
+    // The layers under the snapshot only where it lets them show.
+    void visit(eng::Renderer& renderer, const eng::Affine& parentWorld) override;
+
     // ---- touches --------------------------------------------------------------------------
     void touchesMoved(const eng::TouchSet& touches) override;
     void touchBegan(eng::Vec2 p) override;
@@ -126,6 +131,10 @@ public:
     eng::MenuItemSprite* shelfItems[kShelfItems] = {};
     eng::RenderTexture* snapshot = nullptr;
     eng::ParticleSystem *spray = nullptr, *steam = nullptr;
+    // Where the snapshot's alpha may be below one (layer points): nothing after a repaint, the
+    // boxes of the stamps since; snapshotClear once it was cleared to transparent.
+    eng::Rect seeThrough;
+    bool snapshotClear = false;
 
     // The four creams in the order of their ids: shelf item, brush, mask, the turn the brush
     // makes when chosen, the dirty layer its rinse takes away, and the offsets (design points)
@@ -174,6 +183,8 @@ private:
     void rinseMask();
     void finishRinse(int cream);
     void eraseAt(eng::Vec2 p);
+    void stamp();  // the eraser once, where it is, into the snapshot (drawing)
+    void clearSnapshot();
     void parkDirtyLayer(int cream);
 
     // The treatments' rules (hooks of the tool table).

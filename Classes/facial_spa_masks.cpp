@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "director/Director.h"
 #include "facial_spa.h"
+#include "render/Renderer.h"
 
 using namespace eng;
 
@@ -47,6 +48,8 @@ void facial_spa::addDrops() {
 // ---- the snapshot -------------------------------------------------------------------------
 
 void facial_spa::reset() {
+    seeThrough = {};
+    snapshotClear = false;
     snapshot->beginWithClear(0, 0, 0, 1);
     // Blue's dirt goes on twice, the second time over everything.
     for (Node* n : {(Node*)background, (Node*)bride, (Node*)headTowel, (Node*)lips, (Node*)eyeBack,
@@ -61,18 +64,59 @@ void facial_spa::reset() {
 void facial_spa::eraseAt(Vec2 p) {
     eraser->setPosition(p);
     eraser->setRotation(float(Director::getInstance()->getRandom().below(360)));
+    stamp();
+}
+
+void facial_spa::stamp() {
     snapshot->setColorMask(false, false, false, true);
     snapshot->visitNode(eraser);
     snapshot->setColorMask(true, true, true, true);
+    // The snapshot's space is the layer's (both cover the window from its corner).
+    const Rect box = eraser->boundingBox();
+    if (seeThrough.size.width <= 0 || seeThrough.size.height <= 0) {
+        seeThrough = box;
+        return;
+    }
+    const float x0 = std::min(seeThrough.minX(), box.minX()), y0 = std::min(seeThrough.minY(), box.minY());
+    const float x1 = std::max(seeThrough.maxX(), box.maxX()), y1 = std::max(seeThrough.maxY(), box.maxY());
+    seeThrough = Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 void facial_spa::drawTexture() {
     if (const int i = creamIndex(brushHeld); i >= 0) paintedMarker[i] = true;
     snapshot->begin();
-    snapshot->setColorMask(false, false, false, true);
-    snapshot->visitNode(eraser);
-    snapshot->setColorMask(true, true, true, true);
+    stamp();
     snapshot->end();
+}
+
+void facial_spa::clearSnapshot() {
+    snapshot->clear(0, 0, 0, 0);
+    snapshotClear = true;
+}
+
+void facial_spa::visit(Renderer& renderer, const Affine& parentWorld) {
+    if (!isVisible()) return;
+    const Affine world = parentWorld * nodeToParentTransform();
+    const std::vector<Node*> children = sortedChildren();
+    // Under an opaque snapshot nothing shows; a cleared one shows everything and is not drawn.
+    const bool covering = snapshot->isVisible() && !snapshotClear &&
+                          std::find(children.begin(), children.end(), snapshot) != children.end();
+    const bool anyShows = seeThrough.size.width > 0 && seeThrough.size.height > 0;
+    bool under = covering, drewSelf = false;
+    if (covering && anyShows) renderer.setClip(world.applyRect(seeThrough));
+    for (Node* child : children) {
+        if (!drewSelf && child->getZOrder() >= 0) {
+            draw(renderer, world);
+            drewSelf = true;
+        }
+        if (child == snapshot) {
+            if (under && anyShows) renderer.clearClip();
+            under = false;
+            if (snapshotClear) continue;
+        }
+        if (!under || anyShows) child->visit(renderer, world);
+    }
+    if (!drewSelf) draw(renderer, world);
 }
 
 // ---- hidden points ------------------------------------------------------------------------
@@ -124,7 +168,7 @@ void facial_spa::paint(Vec2 p) {
     paintedMarker[c] = true;
     celebrate(painted[c]);
     // The whole mask shows; the points start over for the next cream.
-    snapshot->clear(0, 0, 0, 0);
+    clearSnapshot();
     Reset_Hidden_Points();
 }
 

@@ -196,7 +196,7 @@ bool drawAll(const art::AssetList& list, const Options& o) {
 bool packAtlases(const std::string& dir) {
     std::error_code ec;  // the pages of an earlier run go first: a page may have no pictures left
     for (const auto& f : fs::directory_iterator(dir, ec))
-        if (f.path().filename().string().rfind("atlas_", 0) == 0 && f.path().extension() == ".png") fs::remove(f.path(), ec);
+        if (f.path().filename().string().rfind("atlas_", 0) == 0) fs::remove(f.path(), ec);
     std::sort(gAtlasPictures.begin(), gAtlasPictures.end(),
               [](const art::AtlasPicture& a, const art::AtlasPicture& b) { return a.name < b.name; });
     std::string error;
@@ -214,7 +214,8 @@ bool writeManifest(const art::AssetList& list, const std::string& dir) {
     std::ofstream f(fs::path(dir) / "manifest.tsv", std::ios::binary);
     // name, whole size, group (the scene), then the design point and scale the picture was
     // drawn for, if any; then "trim=X,Y,W,H", the rectangle its file keeps (pixels, origin top
-    // left), and "page=FILE,X,Y" where that rectangle lies on an atlas page, if it was packed.
+    // left), and "page=FILE,X,Y" where that rectangle lies on an atlas page, if it was packed,
+    // with "pixels=FILE", the same page as raw pixels.
     for (const art::Asset& a : list) {
         f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group;
         auto p = gPlacements.find(a.name);
@@ -223,7 +224,9 @@ bool writeManifest(const art::AssetList& list, const std::string& dir) {
         if (k != gKept.end())
             f << "\ttrim=" << k->second.x << ',' << k->second.y << ',' << k->second.w << ',' << k->second.h;
         auto at = gAtlasSpots.find(a.name);
-        if (at != gAtlasSpots.end()) f << "\tpage=" << at->second.page << ',' << at->second.x << ',' << at->second.y;
+        if (at != gAtlasSpots.end())
+            f << "\tpage=" << at->second.page << ',' << at->second.x << ',' << at->second.y << "\tpixels="
+              << at->second.pixels;
         f << '\n';
     }
     return static_cast<bool>(f);

@@ -30,6 +30,7 @@ inline bool launchGameOffscreen(eng::HeadlessGL& gl, const char* writableDir) {
         return false;
     }
     brindelle_library_load(nullptr);
+    brindelle_tune_allocator(1);  // as the headless host runs the game
     brindelle_set_asset_dir(BRINDELLE_ASSET_DIR);
     brindelle_set_writable_dir(writableDir);
     brindelle_surface_ready(768, 1024);

@@ -70,12 +70,6 @@ extern "C" {
 
 int brindelle_library_load(void* handle) {
     host().handle = handle;
-#ifdef __GLIBC__
-    // Pictures are decoded into buffers of megabytes. Left to glibc's sliding threshold they
-    // end up in the heap, which fragments and keeps growing over many scene switches; mapped
-    // on their own they go back to the system when freed.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
     return BRINDELLE_INTERFACE_VERSION;
 }
 
@@ -86,6 +80,17 @@ void brindelle_set_writable_dir(const char* dir) { host().writableDir = dir ? di
 void brindelle_set_device_language(const char* code) { host().language = code ? code : ""; }
 void brindelle_use_audio_device(int on) { host().audioDevice = on != 0; }
 void brindelle_set_random_seed(unsigned int seed) { director()->getRandom().seed(seed); }
+
+void brindelle_tune_allocator(int on) {
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes. Left to glibc's sliding threshold they
+    // end up in the heap, which fragments and keeps growing over many scene switches; mapped
+    // on their own they go back to the system when freed. Only ever switched on: the
+    // threshold the process had before is not ours to know.
+    if (on) mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    director()->setTrimHeapAfterSwitch(on != 0);
+}
 
 void brindelle_set_log_handler(brindelle_log_handler fn, void* context) {
     if (!fn) {

@@ -3,10 +3,11 @@
  * drives the game.
  *
  * Order of use:
- *   1. brindelle_library_load(host)            -> returns the interface version 0x10004
+ *   1. brindelle_library_load(host)            -> returns the interface version 0x10005
  *   2. configuration, before the first surface: brindelle_set_asset_dir, brindelle_set_writable_dir,
  *      brindelle_set_device_language, brindelle_register_host_method (any number),
- *      brindelle_use_audio_device, brindelle_set_random_seed, brindelle_set_log_handler
+ *      brindelle_use_audio_device, brindelle_set_random_seed, brindelle_set_log_handler,
+ *      brindelle_tune_allocator
  *   3. brindelle_surface_ready(w, h) with a current GL ES 2 context: the first call launches
  *      the game; a later call means the GL context was re-created, and only GL resources are
  *      rebuilt (and "event_come_to_foreground" is posted)
@@ -24,7 +25,7 @@
 extern "C" {
 #endif
 
-#define BRINDELLE_INTERFACE_VERSION 0x10004
+#define BRINDELLE_INTERFACE_VERSION 0x10005
 
 /* A host method: receives the call's string arguments. */
 typedef void (*brindelle_host_method)(void* context, int argc, const char* const* argv);
@@ -50,6 +51,13 @@ void brindelle_use_audio_device(int on);
  * and the same input give the same run; without a call the seed is fixed, so runs repeat.
  * May be called at any time; the numbers drawn from then on follow from it. */
 void brindelle_set_random_seed(unsigned int seed);
+/* 1: the library tunes the process's allocator (glibc) for its pictures, buffers of megabytes:
+ * they are mapped on their own instead of in the heap (mallopt's mmap threshold, set at once),
+ * and the heap's free pages go back to the system after each scene switch (malloc_trim, on a
+ * worker thread). For a host that is the game's own process (the desktop and headless hosts).
+ * 0 (default): the allocator is left as the host set it, as a JVM or a host app with its own
+ * tuning expects. */
+void brindelle_tune_allocator(int on);
 /* Every line of the game's log goes to `fn` instead of stderr (a phone's log, a host that
  * shows only some lines); NULL puts it back on stderr. */
 typedef void (*brindelle_log_handler)(void* context, const char* line);

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "pack/SkylinePacker.h"
+#include "render/native/RawPixels.h"
 
 namespace art {
 
@@ -42,6 +44,43 @@ void blit(cairo_surface_t* page, const AtlasPicture& pic, int x, int y) {
     }
     cairo_surface_mark_dirty(page);
 }
+
+// The page's pixels as the engine holds them after decoding its PNG: cairo's premultiplied
+// pixels made straight the way cairo writes a PNG, then premultiplied the way the engine does.
+std::vector<uint8_t> enginePixels(cairo_surface_t* page) {
+    cairo_surface_flush(page);
+    const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
+    const int stride = cairo_image_surface_get_stride(page);
+    const auto* data = cairo_image_surface_get_data(page);
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < w; ++x) {
+            const uint32_t px = row[x];
+            const unsigned a = px >> 24;
+            uint8_t* o = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            if (a == 0) continue;  // stays 0, 0, 0, 0
+            for (int c = 0; c < 3; ++c) {
+                const unsigned premultiplied = (px >> (16 - 8 * c)) & 0xFF;
+                const unsigned straight = (premultiplied * 255 + a / 2) / a;
+                o[c] = uint8_t((straight * a + 127) / 255);
+            }
+            o[3] = uint8_t(a);
+        }
+    }
+    return out;
+}
+
+bool writeRawPixels(cairo_surface_t* page, const std::string& path) {
+    const std::vector<uint8_t> rgba = enginePixels(page);
+    const std::vector<uint8_t> file = eng::rawpixels::encode(rgba.data(), cairo_image_surface_get_width(page),
+                                                             cairo_image_surface_get_height(page), true);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    return !file.empty() && static_cast<bool>(out);
+}
+
+std::string pixelsName(const std::string& png) { return png.substr(0, png.size() - 4) + ".rgba.zst"; }
 
 struct Page {
     std::string name;
@@ -86,7 +125,7 @@ bool writeAtlases(const std::vector<AtlasPicture>& pictures, const std::string& 
                 const PackSpot s = packed.spots[i];
                 if (s.page < 0) continue;  // larger than a page: stays a single file
                 pg.regions.push_back({list[first + i], s});
-                spots[list[first + i]->name] = {pg.name, s.x + kAtlasPad, s.y + kAtlasPad};
+                spots[list[first + i]->name] = {pg.name, pixelsName(pg.name), s.x + kAtlasPad, s.y + kAtlasPad};
             }
             pages.push_back(std::move(pg));
         }
@@ -100,6 +139,8 @@ bool writeAtlases(const std::vector<AtlasPicture>& pictures, const std::string& 
         const std::string path = (std::filesystem::path(dir) / pg.name).string();
         cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
         if (st != CAIRO_STATUS_SUCCESS) errors[i] = pg.name + ": " + cairo_status_to_string(st);
+        else if (!writeRawPixels(s, (std::filesystem::path(dir) / pixelsName(pg.name)).string()))
+            errors[i] = pixelsName(pg.name) + ": cannot write";
         cairo_surface_destroy(s);
     };
     std::vector<std::thread> threads;

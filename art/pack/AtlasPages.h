@@ -5,6 +5,10 @@
 // reaches its own edge, the edge pixels are repeated, as the clamp of a single texture would
 // repeat them. So linear filtering at a region's edge never reaches a neighbour, and a packed
 // picture draws exactly like its single file.
+//
+// Each page is written twice: as PNG ("atlas_SCENE_N.png", what a browser decodes) and as raw
+// pixels ("atlas_SCENE_N.rgba.zst", render/native/RawPixels.h, what the native engine decodes
+// in a fraction of the time), holding exactly the pixels the engine makes of the PNG.
 #pragma once
 #include <cairo.h>
 
@@ -27,8 +31,9 @@ struct AtlasPicture {
 };
 
 struct AtlasSpot {
-    std::string page;  // the page's file name
-    int x = 0, y = 0;  // the kept rectangle's top left corner on the page
+    std::string page;    // the page's file name (PNG)
+    std::string pixels;  // the same page as raw pixels
+    int x = 0, y = 0;    // the kept rectangle's top left corner on the page
 };
 
 // Packs the pictures scene by scene onto pages named "atlas_SCENE_N.png", written into `dir`.

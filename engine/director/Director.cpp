@@ -126,8 +126,9 @@ void Director::mainLoop(float dt) {
         // held at the switch are free now: they go too, not at some later switch.
         textures_->removeUnused();
         // What the old scene freed leaves free pages in the middle of the heap: they go back to
-        // the system, on the prefetcher's worker (walking the heap takes milliseconds).
-        prefetcher_->trimHeapSoon();
+        // the system, on the prefetcher's worker (walking the heap takes milliseconds), when
+        // the host lets us tune its process's allocator.
+        if (trimHeapAfterSwitch_) prefetcher_->trimHeapSoon();
     }
     ++frames_;
 }

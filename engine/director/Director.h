@@ -110,6 +110,9 @@ public:
     NotificationCenter* getNotificationCenter() const { return notifications_.get(); }
     TextureCache* getTextureCache() const { return textures_.get(); }
     TexturePrefetcher* getPrefetcher() const { return prefetcher_.get(); }
+    // After a scene switch, the heap's free pages go back to the system (on the prefetcher's
+    // worker). Off by default: the heap is the host process's, a host asks for it.
+    void setTrimHeapAfterSwitch(bool on) { trimHeapAfterSwitch_ = on; }
     FileUtils* getFileUtils() const { return files_.get(); }
     SettingsStore* getSettings() const { return settings_.get(); }
     HostCalls* getHostCalls() const { return hostCalls_.get(); }
@@ -130,7 +133,7 @@ private:
     bool hasView_ = false;
     RefPtr<Scene> running_, next_;
     double interval_ = 1.0 / 60;
-    bool displayStats_ = false, animating_ = true;
+    bool displayStats_ = false, animating_ = true, trimHeapAfterSwitch_ = false;
     uint64_t frames_ = 0;
     double lastUpdate_ = 0, lastRender_ = 0;
 

@@ -8,6 +8,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
+
+#include "render/native/RawPixels.h"
 #endif
 
 #include "base/Log.h"
@@ -178,7 +180,15 @@ Image Image::load(const std::string& path, std::string* why) {
 Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
     std::string reason = "neither PNG nor JPEG";
     Image img;
-    if (data && isPNG(data, size)) {
+    if (rawpixels::recognises(data, size)) {
+        rawpixels::Picture p;
+        if (rawpixels::decode(data, size, kMaxPixels, p, reason)) {
+            img.width = p.width;
+            img.height = p.height;
+            img.premultiplied = p.premultiplied;
+            img.rgba = std::move(p.rgba);
+        }
+    } else if (data && isPNG(data, size)) {
         std::vector<png_bytep> rows;
         if (!decodePNG(data, size, img, rows, reason)) img = Image{};
     } else if (data && isJPEG(data, size)) {

@@ -1,6 +1,6 @@
 // Decoded RGBA8 pictures, top row first, and the codecs that read and write them
-// (PNG through libpng, JPEG through libjpeg-turbo; in the browser build through the page,
-// web/ImageCodecsWeb.cpp).
+// (PNG through libpng, JPEG through libjpeg-turbo, the atlas pages' raw pixels through libzstd,
+// RawPixels.h; in the browser build through the page, web/ImageCodecsWeb.cpp).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ struct Image {
     uint8_t* pixel(int x, int y) { return &rgba[(size_t(y) * width + x) * 4]; }
     const uint8_t* pixel(int x, int y) const { return &rgba[(size_t(y) * width + x) * 4]; }
 
-    // Decodes by content (PNG or JPEG signature), not by file name. Empty image on failure:
+    // Decodes by content (PNG, JPEG or raw-pixels signature), not by file name. Empty image on failure:
     // load(path) logs it, the `why` forms stay quiet and say why for the caller's own log line.
     static Image load(const std::string& path);
     static Image load(const std::string& path, std::string* why);

@@ -4,6 +4,7 @@
 // name, whole width, whole height, scene, then optional fields, of which these are read here:
 //   trim=X,Y,W,H     the kept rectangle (pixels, origin top left)
 //   page=FILE,X,Y    the atlas page (a file beside the manifest) and the rectangle's corner on it
+//   pixels=FILE      the same page as raw pixels (RawPixels.h), which native builds decode
 // A picture with no line, or a line with no trim, is an untrimmed single file.
 #pragma once
 #include <string>
@@ -18,6 +19,7 @@ struct PictureRecord {
     std::string scene;  // the art group the picture belongs to
     PictureTrim trim;
     std::string page;  // "" when the picture is only its own file
+    std::string pagePixels;  // the page as raw pixels, "" if the pack has none
     int pageX = 0, pageY = 0;
 };
 

@@ -29,8 +29,8 @@ int clipEdge(const Vec2* in, int n, Vec2* out, Inside inside, Cross cross) {
     return m;
 }
 
-// A turned or skewed quad: the polygon clipped to the rectangle, then its area.
-float clippedArea(const QuadVertex v[4], float w, float h) {
+// A turned or skewed quad: the polygon clipped to the rectangle (x0, y0)-(w, h), then its area.
+float clippedArea(const QuadVertex v[4], float x0, float y0, float w, float h) {
     Vec2 a[kCorners] = {{v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[3].x, v[3].y}, {v[2].x, v[2].y}}, b[kCorners];
     int n = 4;
     auto atX = [](float x) {
@@ -39,9 +39,9 @@ float clippedArea(const QuadVertex v[4], float w, float h) {
     auto atY = [](float y) {
         return [y](Vec2 p, Vec2 q) { return Vec2(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y); };
     };
-    n = clipEdge(a, n, b, [](Vec2 p) { return p.x >= 0; }, atX(0));
+    n = clipEdge(a, n, b, [x0](Vec2 p) { return p.x >= x0; }, atX(x0));
     n = clipEdge(b, n, a, [w](Vec2 p) { return p.x <= w; }, atX(w));
-    n = clipEdge(a, n, b, [](Vec2 p) { return p.y >= 0; }, atY(0));
+    n = clipEdge(a, n, b, [y0](Vec2 p) { return p.y >= y0; }, atY(y0));
     n = clipEdge(b, n, a, [h](Vec2 p) { return p.y <= h; }, atY(h));
     float twice = 0;
     for (int i = 0; i < n; ++i) twice += a[i].x * a[(i + 1) % n].y - a[(i + 1) % n].x * a[i].y;
@@ -51,11 +51,16 @@ float clippedArea(const QuadVertex v[4], float w, float h) {
 }  // namespace
 
 int64_t quadPixelsInside(const QuadVertex v[4], Size design, int w, int h) {
+    return quadPixelsInside(v, Rect(0, 0, design.width, design.height), design, w, h);
+}
+
+int64_t quadPixelsInside(const QuadVertex v[4], const Rect& clip, Size design, int w, int h) {
     if (design.width <= 0 || design.height <= 0) return 0;
     // Most quads are upright rectangles: two overlaps, no clipping.
     const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x;
-    const float area = upright ? overlap(v[0].x, v[1].x, 0, design.width) * overlap(v[0].y, v[2].y, 0, design.height)
-                               : clippedArea(v, design.width, design.height);
+    const float area = upright ? overlap(v[0].x, v[1].x, clip.minX(), clip.maxX()) *
+                                     overlap(v[0].y, v[2].y, clip.minY(), clip.maxY())
+                               : clippedArea(v, clip.minX(), clip.minY(), clip.maxX(), clip.maxY());
     if (!(area > 0)) return 0;  // outside, flat, or not a number
     return std::llround(double(area) * w / design.width * h / design.height);
 }

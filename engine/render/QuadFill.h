@@ -13,5 +13,7 @@ struct QuadVertex;
 // The quad v[0] bottom left, v[1] bottom right, v[2] top left, v[3] top right in design points,
 // clipped to the design rectangle (0, 0, design), scaled to a target of w x h pixels.
 int64_t quadPixelsInside(const QuadVertex v[4], Size design, int w, int h);
+// The same, clipped to `clip` (design points, inside the design rectangle) instead.
+int64_t quadPixelsInside(const QuadVertex v[4], const Rect& clip, Size design, int w, int h);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "base/Assert.h"
@@ -195,12 +196,45 @@ void Renderer::applyTarget(const Target& t) {
     current_ = t;
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glViewport(t.x, t.y, t.w, t.h);
+    applyClip();
     // Orthographic: design (0,0) bottom left to clip (-1,-1), (width,height) to (1,1).
     const float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
     const float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
     const float m[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     glUseProgram(program_);
     glUniformMatrix4fv(locProjection_, 1, GL_FALSE, m);
+}
+
+void Renderer::applyClip() {
+    const Target& t = current_;
+    if (!t.clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Whole pixels, rounded outwards: a pixel the rectangle touches is drawn as without a clip.
+    const float kx = t.design.width > 0 ? float(t.w) / t.design.width : 0;
+    const float ky = t.design.height > 0 ? float(t.h) / t.design.height : 0;
+    const int x0 = int(std::floor(t.clip.minX() * kx)), y0 = int(std::floor(t.clip.minY() * ky));
+    const int x1 = int(std::ceil(t.clip.maxX() * kx)), y1 = int(std::ceil(t.clip.maxY() * ky));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(t.x + x0, t.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void Renderer::setClip(const Rect& rect) {
+    flush();
+    const Size& d = current_.design;
+    const float x0 = std::clamp(rect.minX(), 0.0f, d.width), x1 = std::clamp(rect.maxX(), 0.0f, d.width);
+    const float y0 = std::clamp(rect.minY(), 0.0f, d.height), y1 = std::clamp(rect.maxY(), 0.0f, d.height);
+    current_.clipped = true;
+    current_.clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    applyClip();
+}
+
+void Renderer::clearClip() {
+    if (!current_.clipped) return;
+    flush();
+    current_.clipped = false;
+    applyClip();
 }
 
 void Renderer::beginFrame(int x, int y, int viewportW, int viewportH, Size design, Color4F clearColor) {
@@ -250,6 +284,12 @@ bool Renderer::culled(const QuadVertex v[4], BlendFunc blend) const {
     // Pixel centres lie inside the target, so a quad that only touches its edge covers none.
     const Size& d = current_.design;
     if (x1 <= 0 || y1 <= 0 || x0 >= d.width || y0 >= d.height) return true;
+    if (current_.clipped) {
+        const Rect& c = current_.clip;
+        if (c.size.width <= 0 || c.size.height <= 0 || x1 <= c.minX() || y1 <= c.minY() || x0 >= c.maxX() ||
+            y0 >= c.maxY())
+            return true;
+    }
     return clear && keepsDestinationAtZeroAlpha(blend) && (blend.src == blend::SRC_ALPHA || black);
 }
 
@@ -266,7 +306,8 @@ void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc
     ++runs_.back().quads;
     batch_.insert(batch_.end(), v, v + 4);
     ++quads_;
-    pixels_ += quadPixelsInside(v, current_.design, current_.w, current_.h);
+    pixels_ += current_.clipped ? quadPixelsInside(v, current_.clip, current_.design, current_.w, current_.h)
+                                : quadPixelsInside(v, current_.design, current_.w, current_.h);
     if (opaque) ++opaqueQuads_;
 }
 

@@ -11,6 +11,9 @@
 // off the window, a particle flown away) or fully transparent under a blend that then keeps
 // the destination (a sprite at opacity 0). An opaque picture drawn fully opaque with an "over"
 // blend is drawn with blending off, which writes the very same pixels at less fill cost.
+// A clip rectangle (setClip) keeps the draws after it inside a rectangle of the current
+// target, through GL's scissor: what lies under an opaque cover needs drawing only where the
+// cover lets it show.
 // It does not own the GL context or the window: hosts make the context current.
 #pragma once
 #include <cstdint>
@@ -61,6 +64,11 @@ public:
     void flush();
 
     void setColorMask(bool r, bool g, bool b, bool a);
+    // Quads drawn from here on fill only the pixels inside `rect` (design points of the current
+    // target), until clearClip() or the target changes; popTarget() gives the target below its
+    // clip back. An empty rect lets nothing through.
+    void setClip(const Rect& rect);
+    void clearClip();
 
     // Render-to-texture support: binds `fbo` with a viewport of w x h pixels and a projection
     // of `design` points; popTarget() restores the previous target exactly.
@@ -77,8 +85,16 @@ public:
     int opaqueQuadsLastFrame() const { return lastOpaqueQuads_; }
 
 private:
-    struct Target { uint32_t fbo; int w, h; Size design; int x = 0, y = 0; };
+    struct Target {
+        uint32_t fbo;
+        int w, h;
+        Size design;
+        int x = 0, y = 0;
+        bool clipped = false;
+        Rect clip{};  // design points, inside the target
+    };
     void applyTarget(const Target& t);
+    void applyClip();
     void bindState();
     void uploadBatch();
 

@@ -7,6 +7,12 @@ namespace eng {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kRawPages = false;  // the browser decodes the PNG pages itself
+#else
+constexpr bool kRawPages = true;  // they decode several times faster than their PNGs
+#endif
+
 // The folder (with its '/') and the file name of a path.
 std::pair<std::string, std::string> splitPath(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -24,7 +30,8 @@ TextureCache::Resolved TextureCache::resolve(const std::string& fileName) {
     if (r.file.empty()) return r;
     const auto [folder, name] = splitPath(r.file);
     r.record = manifestIn(folder).find(name);
-    if (r.record && !r.record->page.empty()) r.page = folder + r.record->page;
+    if (r.record && !r.record->page.empty())
+        r.page = folder + (kRawPages && !r.record->pagePixels.empty() ? r.record->pagePixels : r.record->page);
     return r;
 }
 

@@ -5,7 +5,8 @@
 // A picture of the art pack is read as its manifest ("manifest.tsv" in the picture's folder)
 // describes it: a trimmed file is the kept rectangle of a bigger picture, and a packed picture
 // is a region of an atlas page, which is loaded once for all its pictures and kept while any
-// of them is. Either way the texture has the whole picture's size. A picture the manifest does
+// of them is (natively read from its raw pixels where the pack has them, see PictureManifest).
+// Either way the texture has the whole picture's size. A picture the manifest does
 // not describe (another folder, the writable directory, a folder without a manifest) is its
 // own file, whole; so is a packed picture whose page cannot be loaded.
 #pragma once

@@ -91,6 +91,7 @@ int DesktopApp::start() {
     if (!opt_.seedGiven) opt_.seed = unsigned(SDL_GetPerformanceCounter() ^ uint64_t(std::time(nullptr)));
 
     brindelle_library_load(nullptr);
+    brindelle_tune_allocator(1);  // the game is this whole process
     brindelle_set_log_handler(logLine, &opt_.verbose);
     brindelle_set_asset_dir(opt_.assetDir.c_str());
     brindelle_set_writable_dir(host_.writableDir.c_str());

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     brindelle_library_load(nullptr);
+    brindelle_tune_allocator(1);  // the game is this whole process
     brindelle_set_asset_dir(opt.assetDir.c_str());
     brindelle_set_writable_dir(opt.writableDir.c_str());
     brindelle_set_device_language(opt.language.c_str());
