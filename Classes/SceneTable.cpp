@@ -71,8 +71,12 @@ eng::Scene* make(const std::string& className) {
 
 bool open(const std::string& className) {
     eng::Director* d = eng::Director::getInstance();
-    // What was decoded ahead goes up now: uploading is far cheaper than decoding it again.
-    if (d->getRenderer()) d->getPrefetcher()->uploadReady();
+    // What was decoded ahead goes up now, and what is still missing is decoded on the workers,
+    // side by side: the build finds every picture in the cache and decodes none itself.
+    if (d->getRenderer()) {
+        d->getPrefetcher()->uploadReady();
+        if (const Entry* e = find(className); e && e->factory) d->getPrefetcher()->fetchNow(e->pictures);
+    }
     eng::Scene* scene = make(className);
     if (!scene) return false;
     d->replaceScene(scene);

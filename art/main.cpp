@@ -31,6 +31,7 @@
 #include "kit/Asset.h"
 #include "kit/Draw.h"
 #include "pack/AtlasPages.h"
+#include "pack/ShownElsewhere.h"
 #include "pack/Trim.h"
 
 namespace fs = std::filesystem;
@@ -147,7 +148,7 @@ std::string writeTrimmed(const art::Asset& a, cairo_surface_t* s, const Options&
     std::lock_guard<std::mutex> lock(m);
     gKept[a.name] = kept;
     if (st == CAIRO_STATUS_SUCCESS && o.only.empty() && packable(kept)) {
-        gAtlasPictures.push_back({a.name, a.group, cut, kept, a.width, a.height});
+        gAtlasPictures.push_back({a.name, art::pageGroup(a.group, a.name), cut, kept, a.width, a.height});
         cut = nullptr;
     }
     if (cut) cairo_surface_destroy(cut);
@@ -215,7 +216,8 @@ bool writeManifest(const art::AssetList& list, const std::string& dir) {
     // name, whole size, group (the scene), then the design point and scale the picture was
     // drawn for, if any; then "trim=X,Y,W,H", the rectangle its file keeps (pixels, origin top
     // left), and "page=FILE,X,Y" where that rectangle lies on an atlas page, if it was packed,
-    // with "pixels=FILE", the same page as raw pixels.
+    // with "pixels=FILE", the same page as raw pixels; "scenes=G,..." the other groups whose
+    // scenes show it too.
     for (const art::Asset& a : list) {
         f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group;
         auto p = gPlacements.find(a.name);
@@ -223,6 +225,8 @@ bool writeManifest(const art::AssetList& list, const std::string& dir) {
         auto k = gKept.find(a.name);
         if (k != gKept.end())
             f << "\ttrim=" << k->second.x << ',' << k->second.y << ',' << k->second.w << ',' << k->second.h;
+        const std::vector<std::string> also = art::alsoShownIn(a.name);
+        for (size_t i = 0; i < also.size(); ++i) f << (i ? "," : "\tscenes=") << also[i];
         auto at = gAtlasSpots.find(a.name);
         if (at != gAtlasSpots.end())
             f << "\tpage=" << at->second.page << ',' << at->second.x << ',' << at->second.y << "\tpixels="

@@ -24,7 +24,8 @@ constexpr int kAtlasPad = 2;
 constexpr int kAtlasMaxSide = 2048;
 
 struct AtlasPicture {
-    std::string name, scene;
+    std::string name;
+    std::string scene;  // what its pages are named for: its group, or the groups sharing it
     cairo_surface_t* kept = nullptr;  // the kept pixels; the caller owns it
     PixelRect rect;                   // where they sit in the whole picture
     int fullW = 0, fullH = 0;

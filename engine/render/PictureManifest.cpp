@@ -24,7 +24,8 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return out;
 }
 
-// "trim=X,Y,W,H", "page=FILE,X,Y" or "pixels=FILE" into the record; false if the field is malformed.
+// "trim=X,Y,W,H", "page=FILE,X,Y", "pixels=FILE" or "scenes=G,..." into the record; false if
+// the field is malformed.
 bool readField(const std::string& f, PictureRecord& r, bool& hasTrim) {
     if (f.rfind("trim=", 0) == 0) {
         const auto v = split(f.substr(5), ',');
@@ -37,6 +38,10 @@ bool readField(const std::string& f, PictureRecord& r, bool& hasTrim) {
         if (v.size() != 3 || v[0].empty() || !toInt(v[1], r.pageX) || !toInt(v[2], r.pageY)) return false;
         r.page = v[0];
         return r.pageX >= 0 && r.pageY >= 0;
+    }
+    if (f.rfind("scenes=", 0) == 0) {
+        r.alsoShownIn = split(f.substr(7), ',');
+        return !r.alsoShownIn.empty();
     }
     if (f.rfind("pixels=", 0) == 0) {
         r.pagePixels = f.substr(7);

@@ -5,6 +5,7 @@
 //   trim=X,Y,W,H     the kept rectangle (pixels, origin top left)
 //   page=FILE,X,Y    the atlas page (a file beside the manifest) and the rectangle's corner on it
 //   pixels=FILE      the same page as raw pixels (RawPixels.h), which native builds decode
+//   scenes=G,G...    the groups of the other scenes that show the picture too
 // A picture with no line, or a line with no trim, is an untrimmed single file.
 #pragma once
 #include <string>
@@ -17,6 +18,7 @@ namespace eng {
 
 struct PictureRecord {
     std::string scene;  // the art group the picture belongs to
+    std::vector<std::string> alsoShownIn;  // other groups whose scenes show it
     PictureTrim trim;
     std::string page;  // "" when the picture is only its own file
     std::string pagePixels;  // the page as raw pixels, "" if the pack has none

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "render/RawPixels.h"
 #include "render/TextureCache.h"
 
 namespace eng {
@@ -16,6 +18,23 @@ void trimHeap() {
     malloc_trim(0);
 #endif
 }
+
+// Enough to decode a scene's few files side by side; one core of a small machine stays the frame's.
+unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+
+uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// What a picture file decodes to, from its header: 0 if it is neither a PNG nor raw pixels.
+size_t headerBytes(const std::string& path) {
+    uint8_t h[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::equal(kPng, kPng + 8, h)) return size_t(bigEndian(h + 16)) * bigEndian(h + 20) * 4;
+    int w = 0, hgt = 0;
+    if (rawpixels::size(h, sizeof h, w, hgt)) return size_t(w) * size_t(hgt) * 4;
+    return 0;
+}
 }  // namespace
 
 TexturePrefetcher::~TexturePrefetcher() {
@@ -25,7 +44,7 @@ TexturePrefetcher::~TexturePrefetcher() {
         jobs_.clear();
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& w : workers_) w.join();
 }
 
 void TexturePrefetcher::expect(const std::vector<std::string>& opening, const std::vector<std::string>& next) {
@@ -40,30 +59,55 @@ void TexturePrefetcher::expect(const std::vector<std::string>& opening, const st
     wanted_.insert(opening.begin(), opening.end());
     wanted_.insert(next.begin(), next.end());
     dropUnwanted();
-    for (const std::string& group : next) fetch(group);
+    fetch(next, fetchBudget_);
+}
+
+void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
+#ifdef __EMSCRIPTEN__
+    return;
+#endif
+    readManifest();
+    // What the scene shows is needed now, whatever the budget for fetching ahead.
+    fetch(groups, SIZE_MAX);
+    waitIdle();
+    uploadReady();
 }
 
 void TexturePrefetcher::readManifest() {
     if (manifestRead_) return;
     manifestRead_ = true;
-    // The cache has read the pack's manifest already; its records say each picture's scene.
+    // The cache has read the pack's manifest already; its records say each picture's scenes.
     const PictureManifest& m = cache_.manifestBeside("manifest.tsv");
     for (const std::string& name : m.names()) {
         const PictureRecord& r = *m.find(name);
         if (size_t(r.trim.fullW) * size_t(r.trim.fullH) > Image::kMaxPixels) continue;
-        // A trimmed picture decodes only its kept rectangle: that is what the budget counts.
-        manifest_.push_back({name, size_t(r.trim.w) * size_t(r.trim.h) * 4, r.scene});
+        std::vector<std::string> groups{r.scene};
+        groups.insert(groups.end(), r.alsoShownIn.begin(), r.alsoShownIn.end());
+        byName_[name] = manifest_.size();
+        manifest_.push_back({name, size_t(r.trim.w) * size_t(r.trim.h) * 4, std::move(groups)});
     }
+}
+
+bool TexturePrefetcher::shownBy(const Picture& p, const std::vector<std::string>& groups) {
+    for (const std::string& g : p.groups)
+        if (std::find(groups.begin(), groups.end(), g) != groups.end()) return true;
+    return false;
+}
+
+bool TexturePrefetcher::wanted(const Picture& p) const {
+    for (const std::string& g : p.groups)
+        if (wanted_.count(g)) return true;
+    return false;
 }
 
 void TexturePrefetcher::noteShown() {
     // The scene that opened last is still running: what it holds beyond the cache's reference
     // (and ours) is what it shows.
     for (const Picture& p : manifest_) {
-        if (std::find(opening_.begin(), opening_.end(), p.group) == opening_.end()) continue;
+        if (!shownBy(p, opening_)) continue;
         const Texture* t = cache_.find(p.name);
         auto held = held_.find(p.name);
-        const int ours = held != held_.end() && held->second.texture == t ? 2 : 1;
+        const int ours = held != held_.end() && held->second == t ? 2 : 1;
         if (t && t->refCount() > ours) shown_.insert(p.name);
     }
 }
@@ -72,35 +116,64 @@ void TexturePrefetcher::dropUnwanted() {
     // Pictures of scenes neither opening nor next, and pictures the cache no longer lists (it was
     // emptied): released, so the cache can drop them once no sprite shows them.
     for (auto it = held_.begin(); it != held_.end();) {
-        const bool keep = wanted_.count(it->second.group) && cache_.find(it->first) == it->second.texture.get();
+        auto p = byName_.find(it->first);
+        const bool keep = p != byName_.end() && wanted(manifest_[p->second]) && cache_.find(it->first) == it->second.get();
         it = keep ? std::next(it) : held_.erase(it);
     }
-    for (auto it = inFlight_.begin(); it != inFlight_.end();)
-        it = wanted_.count(it->second.group) ? std::next(it) : inFlight_.erase(it);
+    for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+        const bool keep = std::any_of(it->second.names.begin(), it->second.names.end(),
+                                      [&](const std::string& n) { return wanted(manifest_[byName_.at(n)]); });
+        it = keep ? std::next(it) : inFlight_.erase(it);
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return !inFlight_.count(j.source); }),
                 jobs_.end());
 }
 
-void TexturePrefetcher::fetch(const std::string& group) {
+const std::string& TexturePrefetcher::sourceOf(const Picture& p) {
+    auto it = sources_.find(p.name);
+    // The file the cache would decode for it: its own, or the atlas page it lies on.
+    if (it == sources_.end()) it = sources_.emplace(p.name, cache_.sourceFile(p.name)).first;
+    return it->second;
+}
+
+size_t TexturePrefetcher::decodedBytes(const Picture& p, const std::string& source) {
+    // A picture of its own file decodes its kept rectangle; one on an atlas page brings the
+    // whole page, which is what the page costs in memory.
+    auto it = sourceBytes_.find(source);
+    if (it == sourceBytes_.end()) it = sourceBytes_.emplace(source, headerBytes(source)).first;
+    return std::max(it->second, p.bytes);
+}
+
+void TexturePrefetcher::hold(const std::string& name, Texture* t) { held_[name] = RefPtr<Texture>(t); }
+
+void TexturePrefetcher::fetch(const std::vector<std::string>& groups, size_t budget) {
     size_t bytes = 0;
     std::vector<Job> jobs;
     for (const bool shownFirst : {true, false}) {
         for (const Picture& p : manifest_) {
-            if (p.group != group || shownFirst != (shown_.count(p.name) > 0)) continue;
-            if (cache_.find(p.name) || held_.count(p.name)) continue;
-            // The file the cache would decode for it: its own, or the atlas page it lies on.
-            const std::string source = cache_.sourceFile(p.name);
-            if (source.empty() || cache_.hasPage(source)) continue;  // nothing to read, or read already
+            if (!shownBy(p, groups) || shownFirst != (shown_.count(p.name) > 0) || held_.count(p.name)) continue;
+            // What the cache has, the coming scene keeps: held, it outlives the scene showing it.
+            if (Texture* t = cache_.find(p.name)) {
+                hold(p.name, t);
+                continue;
+            }
+            const std::string& source = sourceOf(p);
+            if (source.empty()) continue;  // nothing to read: the cache logs it when asked
+            if (cache_.hasPage(source)) {  // a region of a page in memory: nothing to decode
+                hold(p.name, cache_.addImage(p.name));
+                continue;
+            }
             auto known = inFlight_.find(source);
             if (known != inFlight_.end()) {
                 known->second.names.push_back(p.name);  // another picture of the same page
                 continue;
             }
-            if (bytes + p.bytes > fetchBudget_) continue;
-            inFlight_.emplace(source, InFlight{group, {p.name}});
+            const size_t cost = decodedBytes(p, source);
+            if (bytes + cost > budget) continue;
+            inFlight_.emplace(source, InFlight{{p.name}});
             jobs.push_back({source});
-            bytes += p.bytes;
+            bytes += cost;
         }
     }
     if (jobs.empty()) return;
@@ -108,7 +181,7 @@ void TexturePrefetcher::fetch(const std::string& group) {
         std::lock_guard<std::mutex> lock(mutex_);
         for (Job& j : jobs) jobs_.push_back(std::move(j));
     }
-    startWorker();
+    startWorkers();
 }
 
 void TexturePrefetcher::trimHeapSoon() {
@@ -117,13 +190,14 @@ void TexturePrefetcher::trimHeapSoon() {
         std::lock_guard<std::mutex> lock(mutex_);
         trim_ = true;
     }
-    startWorker();
+    startWorkers();
 #endif
 }
 
-void TexturePrefetcher::startWorker() {
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-    wake_.notify_one();
+void TexturePrefetcher::startWorkers() {
+    if (workers_.empty())
+        for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { work(); });
+    wake_.notify_all();
 }
 
 void TexturePrefetcher::upload(size_t budgetBytes) {
@@ -144,11 +218,9 @@ void TexturePrefetcher::upload(size_t budgetBytes) {
         const InFlight what = std::move(job->second);
         inFlight_.erase(job);
         if (d.image.empty()) continue;  // the cache loads it and logs why when a scene asks
-        for (size_t i = 0; i < what.names.size(); ++i) {
+        for (size_t i = 0; i < what.names.size(); ++i)
             // The first picture of a page brings the page; the others are regions of it.
-            Texture* t = cache_.adopt(what.names[i], d.source, i == 0 ? std::move(d.image) : Image{});
-            held_[what.names[i]] = {RefPtr<Texture>(t), what.group};
-        }
+            hold(what.names[i], cache_.adopt(what.names[i], d.source, i == 0 ? std::move(d.image) : Image{}));
     }
 }
 
@@ -157,10 +229,10 @@ size_t TexturePrefetcher::aheadCount() const {
     // the cache and such pictures hold (each region holds its page).
     size_t ahead = 0;
     std::unordered_map<const Texture*, int> aheadOnPage;
-    for (const auto& [name, h] : held_) {
-        if (h.texture->refCount() != 2) continue;
+    for (const auto& [name, t] : held_) {
+        if (t->refCount() != 2) continue;
         ++ahead;
-        if (const Texture* page = h.texture->page()) ++aheadOnPage[page];
+        if (const Texture* page = t->page()) ++aheadOnPage[page];
     }
     for (const auto& [page, regions] : aheadOnPage)
         if (page->refCount() == 1 + regions) ++ahead;
@@ -169,7 +241,7 @@ size_t TexturePrefetcher::aheadCount() const {
 
 void TexturePrefetcher::waitIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_ && !trim_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0 && !trim_; });
 }
 
 void TexturePrefetcher::work() {
@@ -182,25 +254,26 @@ void TexturePrefetcher::work() {
         wake_.wait(lock, [this] { return stop_ || trim_ || !jobs_.empty(); });
         if (stop_) return;
         if (trim_) {
-            busy_ = true;
+            trim_ = false;
+            ++busy_;
             lock.unlock();
             trimHeap();
             lock.lock();
-            trim_ = busy_ = false;
-            if (jobs_.empty()) idle_.notify_all();
+            --busy_;
+            if (jobs_.empty() && busy_ == 0) idle_.notify_all();
             continue;
         }
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        busy_ = true;
+        ++busy_;
         lock.unlock();
         std::string why;
         Image image = Image::load(job.source, &why);  // quiet: the cache reports a bad file
         image.premultiply();
         lock.lock();
         decoded_.push_back({std::move(job.source), std::move(image)});
-        busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
+        --busy_;
+        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
 }
 

@@ -1,34 +1,39 @@
-// TexturePrefetcher: decodes the pictures of the scene that comes next on a worker thread while
+// TexturePrefetcher: decodes the pictures of the scene that comes next on worker threads while
 // the current one runs, so that opening it finds them in the texture cache instead of reading
 // and decoding every file inside the frame that switches.
 //
 // Use, on the main thread only:
 //   prefetcher.expect({"bath"}, {"spa"});  // a scene of group "bath" opens; "spa" comes next
+//   prefetcher.fetchNow({"spa"});          // before building a scene: what it still lacks, decoded
+//                                          // on the workers while the main thread waits
 //   prefetcher.uploadReady();              // before building a scene: all that is decoded
 //   prefetcher.uploadSome();               // every frame: a few decoded pictures, a budget each
 // Groups are those of the art build's manifest ("manifest.tsv" on the search paths: name,
-// width, height, group), read once at the first expect(). A picture name is asked of the cache
-// for the file it decodes for it (its own, or the atlas page it lies on), so the worker decodes
-// files, each once, and the cache makes the pictures of them as it would have.
+// width, height, group, and "scenes=" the other groups whose scenes show the picture too), read
+// once at the first expect(). A scene of some groups gets every picture those groups show,
+// wherever it is packed. A picture name is asked of the cache for the file it decodes for it
+// (its own, or the atlas page it lies on), so the workers decode files, each once, and the cache
+// makes the pictures of them as it would have.
 //
-// Threads: the worker only reads files and decodes them into Images (premultiplied there, to
-// spare the main thread); it never touches the cache, the scene graph, GL or the log. Jobs and
+// Threads: the workers only read files and decode them into Images (premultiplied there, to
+// spare the main thread); they never touch the cache, the scene graph, GL or the log. Jobs and
 // decoded images cross under one mutex. Uploads happen on the main thread, in uploadSome() or
-// uploadReady(). The worker starts with the first job and is joined by the destructor.
+// uploadReady(). The workers start with the first job and are joined by the destructor.
 //
-// Memory stays flat: the prefetcher holds (retains) only the pictures it uploaded for the groups
-// named in the last expect(), the opening scene's and the next one's. Every other picture it
-// holds is released there, so when the old scene goes the cache drops it with the rest of that
-// scene's pictures. At most a budget of decoded pixels (kFetchBudgetBytes) is fetched for the
-// next scene; a group larger than that is fetched up to it, first the pictures its scene showed
-// when it was last left (noted at the next expect(), while it still shows them), then the rest
-// in manifest order.
+// Memory stays flat: the prefetcher holds (retains) only the pictures of the groups named in the
+// last expect(), the opening scene's and the next one's. What the cache has already of the next
+// scene's pictures (the running scene shows some of them) is held too, so it survives the
+// switch. Every other picture it holds is released there, so when the old scene goes the cache
+// drops it with the rest of that scene's pictures. At most a budget of decoded pixels
+// (kFetchBudgetBytes, an atlas page counted whole) is fetched ahead for the next scene; a scene
+// larger than that is fetched up to it, first the pictures it showed when it was last left
+// (noted at the next expect(), while it still shows them), then the rest in manifest order.
 //
-// The worker also gives the heap's free pages back to the system when asked (after a scene
+// A worker also gives the heap's free pages back to the system when asked (after a scene
 // switch freed a scene's worth of pictures): walking the heap takes milliseconds, which the
 // main thread's frame would otherwise pay.
 //
-// Does not: run a worker in the browser build (no threads there; the browser decodes pictures
+// Does not: run workers in the browser build (no threads there; the browser decodes pictures
 // itself), log (a picture that fails to decode is simply left for the cache to load and report
 // the usual way), prefetch anything without a manifest, or decode a file twice at once.
 #pragma once
@@ -63,12 +68,15 @@ public:
 
     // The scene of groups `opening` is about to run and the one of groups `next` follows it.
     void expect(const std::vector<std::string>& opening, const std::vector<std::string>& next);
+    // Everything of the groups not in the cache yet decoded now, on the workers, and uploaded:
+    // the scene about to be built finds every picture ready (needs a current GL context).
+    void fetchNow(const std::vector<std::string>& groups);
     // Needs a current GL context, as every upload does.
     void uploadSome() { upload(kUploadBytesPerFrame); }
     void uploadReady() { upload(SIZE_MAX); }
-    // Soon after, on the worker: free heap pages back to the system (glibc's malloc_trim).
+    // Soon after, on a worker: free heap pages back to the system (glibc's malloc_trim).
     void trimHeapSoon();
-    // Lets the worker finish what is queued (tests and benchmarks wanting a known state).
+    // Lets the workers finish what is queued (tests and benchmarks wanting a known state).
     void waitIdle();
 
     size_t heldCount() const { return held_.size(); }
@@ -78,39 +86,51 @@ public:
     size_t pendingCount() const { return inFlight_.size(); }
 
 private:
-    struct Picture { std::string name; size_t bytes; std::string group; };
+    struct Picture {
+        std::string name;
+        size_t bytes;                     // its kept rectangle decoded
+        std::vector<std::string> groups;  // its own, then those of the other scenes that show it
+    };
     struct Job { std::string source; };  // a full path
     struct Decoded { std::string source; Image image; };
-    struct InFlight { std::string group; std::vector<std::string> names; };
+    struct InFlight { std::vector<std::string> names; };
 
     void readManifest();
+    bool wanted(const Picture& p) const;
+    static bool shownBy(const Picture& p, const std::vector<std::string>& groups);
     void noteShown();
     void dropUnwanted();
-    void fetch(const std::string& group);
+    void fetch(const std::vector<std::string>& groups, size_t budget);
+    void hold(const std::string& name, Texture* t);
+    const std::string& sourceOf(const Picture& p);
+    size_t decodedBytes(const Picture& p, const std::string& source);
     void upload(size_t budgetBytes);
-    void startWorker();
+    void startWorkers();
     void work();
 
     TextureCache& cache_;
     bool manifestRead_ = false;
     std::vector<Picture> manifest_;
+    std::unordered_map<std::string, size_t> byName_;   // index into manifest_
+    std::unordered_map<std::string, std::string> sources_;  // picture name -> the file it decodes
+    std::unordered_map<std::string, size_t> sourceBytes_;   // file -> its pixels decoded
     size_t fetchBudget_ = kFetchBudgetBytes;
     std::vector<std::string> opening_;  // groups of the last expect()'s opening scene
     std::set<std::string> wanted_;      // and those with its next scene's
     std::set<std::string> shown_;       // pictures scenes showed when they were left
 
     // Main thread only.
-    struct Held { RefPtr<Texture> texture; std::string group; };
-    std::unordered_map<std::string, Held> held_;          // by picture name
-    std::unordered_map<std::string, InFlight> inFlight_;  // by source, queued or decoded
+    std::unordered_map<std::string, RefPtr<Texture>> held_;  // by picture name
+    std::unordered_map<std::string, InFlight> inFlight_;     // by source, queued or decoded
 
-    // Shared with the worker, under mutex_.
+    // Shared with the workers, under mutex_.
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     std::vector<Decoded> decoded_;
-    bool busy_ = false, stop_ = false, trim_ = false;
-    std::thread worker_;
+    int busy_ = 0;
+    bool stop_ = false, trim_ = false;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

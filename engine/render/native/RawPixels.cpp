@@ -27,6 +27,13 @@ bool recognises(const uint8_t* d, size_t n) {
     return d && n >= kHeader && word(d) == kSkippableFrame && word(d + 4) == kFields && word(d + 8) == kTag;
 }
 
+bool size(const uint8_t* d, size_t n, int& w, int& h) {
+    if (!recognises(d, n)) return false;
+    w = int(word(d + 12));
+    h = int(word(d + 16));
+    return true;
+}
+
 std::vector<uint8_t> encode(const uint8_t* rgba, int w, int h, bool premultiplied, int level) {
     std::vector<uint8_t> out;
     for (uint32_t v : {kSkippableFrame, kFields, kTag, uint32_t(w), uint32_t(h), premultiplied ? kPremultiplied : 0u})

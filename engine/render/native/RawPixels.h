@@ -18,6 +18,9 @@ namespace eng::rawpixels {
 // Whether the bytes start like a raw-pixels file.
 bool recognises(const uint8_t* data, size_t size);
 
+// The picture's size from the file's first 24 bytes; false if they are not a raw-pixels header.
+bool size(const uint8_t* data, size_t size, int& w, int& h);
+
 // The file for w x h pixels (rgba: w * h * 4 bytes), at zstd's compression `level`.
 std::vector<uint8_t> encode(const uint8_t* rgba, int w, int h, bool premultiplied, int level = 3);
 
