@@ -124,9 +124,10 @@ cairo_surface_t* render(const art::Asset& a, std::string& error, art::Placement*
 }
 
 // Where each drawn picture was placed and what of it was kept, by name (filled by drawAll,
-// read by writeManifest).
+// read by writeManifest), and the raw pixels written beside the pictures that stay single files.
 std::map<std::string, art::Placement> gPlacements;
 std::map<std::string, art::PixelRect> gKept;
+std::map<std::string, std::string> gRawPixels;
 // The kept pixels of the pictures offered to the atlas pages, and where the pages put them.
 std::vector<art::AtlasPicture> gAtlasPictures;
 std::map<std::string, art::AtlasSpot> gAtlasSpots;
@@ -145,8 +146,14 @@ std::string writeTrimmed(const art::Asset& a, cairo_surface_t* s, const Options&
     cairo_surface_t* cut = art::cropSurface(s, kept);
     const fs::path p = fs::path(o.outDir) / a.name;
     cairo_status_t st = cairo_surface_write_to_png(cut, p.c_str());
+    // A big picture stays a single file: the engine reads it from raw pixels, several times
+    // faster than its PNG.
+    const bool single = !packable(kept) && p.extension() == ".png";
+    const std::string raw = art::rawPixelsName(a.name);
+    const bool rawWritten = st == CAIRO_STATUS_SUCCESS && single && art::writeRawPixels(cut, (fs::path(o.outDir) / raw).string());
     std::lock_guard<std::mutex> lock(m);
     gKept[a.name] = kept;
+    if (rawWritten) gRawPixels[a.name] = raw;
     if (st == CAIRO_STATUS_SUCCESS && o.only.empty() && packable(kept)) {
         gAtlasPictures.push_back({a.name, art::pageGroup(a.group, a.name), cut, kept, a.width, a.height});
         cut = nullptr;
@@ -216,8 +223,8 @@ bool writeManifest(const art::AssetList& list, const std::string& dir) {
     // name, whole size, group (the scene), then the design point and scale the picture was
     // drawn for, if any; then "trim=X,Y,W,H", the rectangle its file keeps (pixels, origin top
     // left), and "page=FILE,X,Y" where that rectangle lies on an atlas page, if it was packed,
-    // with "pixels=FILE", the same page as raw pixels; "scenes=G,..." the other groups whose
-    // scenes show it too.
+    // with "pixels=FILE", the same page (or for a single file, the picture) as raw pixels;
+    // "scenes=G,..." the other groups whose scenes show it too.
     for (const art::Asset& a : list) {
         f << a.name << '\t' << a.width << '\t' << a.height << '\t' << a.group;
         auto p = gPlacements.find(a.name);
@@ -231,6 +238,8 @@ bool writeManifest(const art::AssetList& list, const std::string& dir) {
         if (at != gAtlasSpots.end())
             f << "\tpage=" << at->second.page << ',' << at->second.x << ',' << at->second.y << "\tpixels="
               << at->second.pixels;
+        else if (auto raw = gRawPixels.find(a.name); raw != gRawPixels.end())
+            f << "\tpixels=" << raw->second;
         f << '\n';
     }
     return static_cast<bool>(f);

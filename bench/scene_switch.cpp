@@ -64,13 +64,17 @@ int main(int argc, char** argv) {
     std::map<std::string, double> cold, texturePeak;
     std::map<std::string, std::vector<double>> again;
     long rssPeak = 0;
-    // The frames a player spends on the scene that just opened: memory is sampled on each.
+    // The frames a player spends on the scene that just opened, each presented as a host
+    // swaps its buffers (the rasteriser works them off as they come, not all at the next
+    // switch); memory is sampled on each.
     auto dwell = [&](const char* s) {
         for (int f = 0; f < kDwellFrames; ++f) {
             brindelle_frame(1.0 / 60);
+            gl.present();
             rssPeak = std::max(rssPeak, residentKiB());
             texturePeak[s] = std::max(texturePeak[s], double(eng::Texture::liveBytes()) / kMiB);
         }
+        gl.finish();
     };
     for (const char* s : scenes) {
         cold[s] = switchMs(gl, s);

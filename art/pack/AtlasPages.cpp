@@ -71,6 +71,8 @@ std::vector<uint8_t> enginePixels(cairo_surface_t* page) {
     return out;
 }
 
+}  // namespace
+
 bool writeRawPixels(cairo_surface_t* page, const std::string& path) {
     const std::vector<uint8_t> rgba = enginePixels(page);
     const std::vector<uint8_t> file = eng::rawpixels::encode(rgba.data(), cairo_image_surface_get_width(page),
@@ -80,7 +82,9 @@ bool writeRawPixels(cairo_surface_t* page, const std::string& path) {
     return !file.empty() && static_cast<bool>(out);
 }
 
-std::string pixelsName(const std::string& png) { return png.substr(0, png.size() - 4) + ".rgba.zst"; }
+std::string rawPixelsName(const std::string& png) { return png.substr(0, png.size() - 4) + ".rgba.zst"; }
+
+namespace {
 
 struct Page {
     std::string name;
@@ -125,7 +129,7 @@ bool writeAtlases(const std::vector<AtlasPicture>& pictures, const std::string& 
                 const PackSpot s = packed.spots[i];
                 if (s.page < 0) continue;  // larger than a page: stays a single file
                 pg.regions.push_back({list[first + i], s});
-                spots[list[first + i]->name] = {pg.name, pixelsName(pg.name), s.x + kAtlasPad, s.y + kAtlasPad};
+                spots[list[first + i]->name] = {pg.name, rawPixelsName(pg.name), s.x + kAtlasPad, s.y + kAtlasPad};
             }
             pages.push_back(std::move(pg));
         }
@@ -139,8 +143,8 @@ bool writeAtlases(const std::vector<AtlasPicture>& pictures, const std::string& 
         const std::string path = (std::filesystem::path(dir) / pg.name).string();
         cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
         if (st != CAIRO_STATUS_SUCCESS) errors[i] = pg.name + ": " + cairo_status_to_string(st);
-        else if (!writeRawPixels(s, (std::filesystem::path(dir) / pixelsName(pg.name)).string()))
-            errors[i] = pixelsName(pg.name) + ": cannot write";
+        else if (!writeRawPixels(s, (std::filesystem::path(dir) / rawPixelsName(pg.name)).string()))
+            errors[i] = rawPixelsName(pg.name) + ": cannot write";
         cairo_surface_destroy(s);
     };
     std::vector<std::thread> threads;

@@ -37,6 +37,12 @@ struct AtlasSpot {
     int x = 0, y = 0;    // the kept rectangle's top left corner on the page
 };
 
+// Writes an ARGB32 surface as raw pixels (render/RawPixels.h): exactly the premultiplied pixels
+// the engine makes of the same surface written as PNG. False if it cannot be written.
+bool writeRawPixels(cairo_surface_t* s, const std::string& path);
+// "NAME.png" -> "NAME.rgba.zst", the file name of a picture's raw pixels.
+std::string rawPixelsName(const std::string& png);
+
 // Packs the pictures scene by scene onto pages named "atlas_SCENE_N.png", written into `dir`.
 // Returns where each picture went; a picture too big for a page is not in the result and stays
 // a single file. False (with `error`) if a page cannot be written.

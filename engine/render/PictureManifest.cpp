@@ -44,8 +44,8 @@ bool readField(const std::string& f, PictureRecord& r, bool& hasTrim) {
         return !r.alsoShownIn.empty();
     }
     if (f.rfind("pixels=", 0) == 0) {
-        r.pagePixels = f.substr(7);
-        return !r.pagePixels.empty();
+        r.pixels = f.substr(7);
+        return !r.pixels.empty();
     }
     return true;  // the placement columns and anything else the art build writes for its tests
 }

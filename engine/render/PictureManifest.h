@@ -4,7 +4,8 @@
 // name, whole width, whole height, scene, then optional fields, of which these are read here:
 //   trim=X,Y,W,H     the kept rectangle (pixels, origin top left)
 //   page=FILE,X,Y    the atlas page (a file beside the manifest) and the rectangle's corner on it
-//   pixels=FILE      the same page as raw pixels (RawPixels.h), which native builds decode
+//   pixels=FILE      what the picture is read from (its page, or its own file) as raw pixels
+//                    (RawPixels.h), which native builds decode instead
 //   scenes=G,G...    the groups of the other scenes that show the picture too
 // A picture with no line, or a line with no trim, is an untrimmed single file.
 #pragma once
@@ -21,7 +22,7 @@ struct PictureRecord {
     std::vector<std::string> alsoShownIn;  // other groups whose scenes show it
     PictureTrim trim;
     std::string page;  // "" when the picture is only its own file
-    std::string pagePixels;  // the page as raw pixels, "" if the pack has none
+    std::string pixels;  // its page, or its own file, as raw pixels; "" if the pack has none
     int pageX = 0, pageY = 0;
 };
 

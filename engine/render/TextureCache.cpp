@@ -30,8 +30,9 @@ TextureCache::Resolved TextureCache::resolve(const std::string& fileName) {
     if (r.file.empty()) return r;
     const auto [folder, name] = splitPath(r.file);
     r.record = manifestIn(folder).find(name);
-    if (r.record && !r.record->page.empty())
-        r.page = folder + (kRawPages && !r.record->pagePixels.empty() ? r.record->pagePixels : r.record->page);
+    const bool raw = kRawPages && r.record && !r.record->pixels.empty();
+    if (r.record && !r.record->page.empty()) r.page = folder + (raw ? r.record->pixels : r.record->page);
+    r.source = !r.page.empty() ? r.page : raw ? folder + r.record->pixels : r.file;
     return r;
 }
 
@@ -48,8 +49,7 @@ const PictureManifest& TextureCache::manifestBeside(const std::string& fileName)
 }
 
 std::string TextureCache::sourceFile(const std::string& fileName) {
-    const Resolved r = resolve(fileName);
-    return r.page.empty() ? r.file : r.page;
+    return resolve(fileName).source;
 }
 
 Texture* TextureCache::page(const std::string& fullPath) {
@@ -69,7 +69,11 @@ Texture* TextureCache::load(const Resolved& r) {
         if (!p->empty() && inside) return Texture::createRegion(p, rec.pageX, rec.pageY, rec.trim, r.file);
         log("Texture: '%s' does not hold '%s'; loading its own file", r.page.c_str(), r.file.c_str());
     }
-    return Texture::createFromFile(r.file, r.record ? &r.record->trim : nullptr);  // logs a corrupt file
+    // Named for its own file whatever it is decoded from (the file itself if its raw pixels
+    // fail); logs a corrupt file.
+    Image image = Image::load(r.page.empty() ? r.source : r.file, nullptr);
+    if (image.empty() && r.page.empty() && r.source != r.file) image = Image::load(r.file, nullptr);
+    return Texture::createFromDecoded(r.file, std::move(image), r.record ? &r.record->trim : nullptr);
 }
 
 Texture* TextureCache::addImage(const std::string& fileName) {
@@ -90,7 +94,7 @@ Texture* TextureCache::addImage(const std::string& fileName) {
 Texture* TextureCache::adopt(const std::string& fileName, const std::string& source, Image image) {
     if (Texture* t = find(fileName)) return t;
     const Resolved r = resolve(fileName);
-    if (r.file.empty() || source != (r.page.empty() ? r.file : r.page) || (image.empty() && !hasPage(source)))
+    if (r.file.empty() || source != r.source || (image.empty() && !hasPage(source)))
         return addImage(fileName);  // moved or gone since it was decoded: load it the usual way
     Texture* t = nullptr;
     if (!r.page.empty()) {

@@ -48,11 +48,13 @@ public:
     const PictureManifest& manifestBeside(const std::string& fileName);
 
 private:
-    // What a name resolves to: its full path, its manifest record (or null), its page's path.
+    // What a name resolves to: its full path, its manifest record (or null), its page's path,
+    // and the file it is decoded from: its page, or its own file or that file's raw pixels.
     struct Resolved {
         std::string file;
         const PictureRecord* record = nullptr;
         std::string page;
+        std::string source;
     };
     Resolved resolve(const std::string& fileName);
     Texture* load(const Resolved& r);

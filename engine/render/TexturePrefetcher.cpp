@@ -22,6 +22,13 @@ void trimHeap() {
 // Enough to decode a scene's few files side by side; one core of a small machine stays the frame's.
 unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
+// A scene by its groups.
+std::string sceneKey(const std::vector<std::string>& groups) {
+    std::string key;
+    for (const std::string& g : groups) key += g + '\n';
+    return key;
+}
+
 uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
 // What a picture file decodes to, from its header: 0 if it is neither a PNG nor raw pixels.
@@ -59,7 +66,15 @@ void TexturePrefetcher::expect(const std::vector<std::string>& opening, const st
     wanted_.insert(opening.begin(), opening.end());
     wanted_.insert(next.begin(), next.end());
     dropUnwanted();
-    fetch(next, fetchBudget_);
+    next_ = next;
+    nextPending_ = true;
+}
+
+void TexturePrefetcher::fetchNext() {
+    if (!nextPending_) return;
+    nextPending_ = false;
+    const size_t used = cache_.bytes();
+    fetch(next_, std::min(fetchBudget_, used < kCacheBudgetBytes ? kCacheBudgetBytes - used : 0));
 }
 
 void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
@@ -67,8 +82,8 @@ void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
     return;
 #endif
     readManifest();
-    // What the scene shows is needed now, whatever the budget for fetching ahead.
-    fetch(groups, SIZE_MAX);
+    // What a scene seen before shows is needed now, whatever the budget for fetching ahead.
+    fetch(groups, shown_.count(sceneKey(groups)) ? SIZE_MAX : fetchBudget_);
     waitIdle();
     uploadReady();
 }
@@ -103,13 +118,16 @@ bool TexturePrefetcher::wanted(const Picture& p) const {
 void TexturePrefetcher::noteShown() {
     // The scene that opened last is still running: what it holds beyond the cache's reference
     // (and ours) is what it shows.
+    if (opening_.empty()) return;
+    std::set<std::string> shown;
     for (const Picture& p : manifest_) {
         if (!shownBy(p, opening_)) continue;
         const Texture* t = cache_.find(p.name);
         auto held = held_.find(p.name);
         const int ours = held != held_.end() && held->second == t ? 2 : 1;
-        if (t && t->refCount() > ours) shown_.insert(p.name);
+        if (t && t->refCount() > ours) shown.insert(p.name);
     }
+    if (!shown.empty()) shown_[sceneKey(opening_)] = std::move(shown);
 }
 
 void TexturePrefetcher::dropUnwanted() {
@@ -150,31 +168,31 @@ void TexturePrefetcher::hold(const std::string& name, Texture* t) { held_[name] 
 void TexturePrefetcher::fetch(const std::vector<std::string>& groups, size_t budget) {
     size_t bytes = 0;
     std::vector<Job> jobs;
-    for (const bool shownFirst : {true, false}) {
-        for (const Picture& p : manifest_) {
-            if (!shownBy(p, groups) || shownFirst != (shown_.count(p.name) > 0) || held_.count(p.name)) continue;
-            // What the cache has, the coming scene keeps: held, it outlives the scene showing it.
-            if (Texture* t = cache_.find(p.name)) {
-                hold(p.name, t);
-                continue;
-            }
-            const std::string& source = sourceOf(p);
-            if (source.empty()) continue;  // nothing to read: the cache logs it when asked
-            if (cache_.hasPage(source)) {  // a region of a page in memory: nothing to decode
-                hold(p.name, cache_.addImage(p.name));
-                continue;
-            }
-            auto known = inFlight_.find(source);
-            if (known != inFlight_.end()) {
-                known->second.names.push_back(p.name);  // another picture of the same page
-                continue;
-            }
-            const size_t cost = decodedBytes(p, source);
-            if (bytes + cost > budget) continue;
-            inFlight_.emplace(source, InFlight{{p.name}});
-            jobs.push_back({source});
-            bytes += cost;
+    auto seen = shown_.find(sceneKey(groups));
+    const std::set<std::string>* showed = seen != shown_.end() ? &seen->second : nullptr;
+    for (const Picture& p : manifest_) {
+        if (!shownBy(p, groups) || (showed && !showed->count(p.name)) || held_.count(p.name)) continue;
+        // What the cache has, the coming scene keeps: held, it outlives the scene showing it.
+        if (Texture* t = cache_.find(p.name)) {
+            hold(p.name, t);
+            continue;
         }
+        const std::string& source = sourceOf(p);
+        if (source.empty()) continue;  // nothing to read: the cache logs it when asked
+        if (cache_.hasPage(source)) {  // a region of a page in memory: nothing to decode
+            hold(p.name, cache_.addImage(p.name));
+            continue;
+        }
+        auto known = inFlight_.find(source);
+        if (known != inFlight_.end()) {
+            known->second.names.push_back(p.name);  // another picture of the same page
+            continue;
+        }
+        const size_t cost = decodedBytes(p, source);
+        if (bytes + cost > budget) continue;
+        inFlight_.emplace(source, InFlight{{p.name}});
+        jobs.push_back({source});
+        bytes += cost;
     }
     if (jobs.empty()) return;
     {
@@ -201,6 +219,7 @@ void TexturePrefetcher::startWorkers() {
 }
 
 void TexturePrefetcher::upload(size_t budgetBytes) {
+    fetchNext();
     std::vector<Decoded> ready;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -240,6 +259,7 @@ size_t TexturePrefetcher::aheadCount() const {
 }
 
 void TexturePrefetcher::waitIdle() {
+    fetchNext();
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0 && !trim_; });
 }

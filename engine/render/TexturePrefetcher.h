@@ -24,10 +24,14 @@
 // last expect(), the opening scene's and the next one's. What the cache has already of the next
 // scene's pictures (the running scene shows some of them) is held too, so it survives the
 // switch. Every other picture it holds is released there, so when the old scene goes the cache
-// drops it with the rest of that scene's pictures. At most a budget of decoded pixels
-// (kFetchBudgetBytes, an atlas page counted whole) is fetched ahead for the next scene; a scene
-// larger than that is fetched up to it, first the pictures it showed when it was last left
-// (noted at the next expect(), while it still shows them), then the rest in manifest order.
+// drops it with the rest of that scene's pictures. A scene seen before gets what it showed when
+// it was last left (noted at the next expect(), while it still shows them), wherever that is
+// packed; a scene not seen yet gets its groups' pictures in manifest order. At most a budget of
+// decoded pixels (kFetchBudgetBytes, an atlas page counted whole) is fetched ahead for the next
+// scene, and no more than keeps the cache within kCacheBudgetBytes with it: so the next scene is
+// fetched once the opening one has taken its place (at the first upload after expect()), when
+// what the cache holds is that scene's. fetchNow() of a scene seen before has no budget, since
+// it is what the scene shows.
 //
 // A worker also gives the heap's free pages back to the system when asked (after a scene
 // switch freed a scene's worth of pictures): walking the heap takes milliseconds, which the
@@ -57,6 +61,9 @@ class TextureCache;
 class TexturePrefetcher {
 public:
     static constexpr size_t kFetchBudgetBytes = size_t(48) << 20;
+    // What the cache may hold with what is fetched ahead: the texture memory of a phone's
+    // scene (64 MiB) but a little for render targets and labels.
+    static constexpr size_t kCacheBudgetBytes = size_t(56) << 20;
     // About one and a third full-window pictures a frame; at least one picture is uploaded.
     static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 
@@ -101,6 +108,7 @@ private:
     void noteShown();
     void dropUnwanted();
     void fetch(const std::vector<std::string>& groups, size_t budget);
+    void fetchNext();  // the next scene's fetch that expect() left for after the switch
     void hold(const std::string& name, Texture* t);
     const std::string& sourceOf(const Picture& p);
     size_t decodedBytes(const Picture& p, const std::string& source);
@@ -117,7 +125,10 @@ private:
     size_t fetchBudget_ = kFetchBudgetBytes;
     std::vector<std::string> opening_;  // groups of the last expect()'s opening scene
     std::set<std::string> wanted_;      // and those with its next scene's
-    std::set<std::string> shown_;       // pictures scenes showed when they were left
+    std::vector<std::string> next_;     // the next scene's groups, while its fetch waits
+    bool nextPending_ = false;
+    // What each scene (by its groups) showed when it was last left.
+    std::unordered_map<std::string, std::set<std::string>> shown_;
 
     // Main thread only.
     std::unordered_map<std::string, RefPtr<Texture>> held_;  // by picture name
