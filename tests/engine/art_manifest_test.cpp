@@ -1,5 +1,6 @@
 // The generated art pack: every manifest entry is a real PNG of the size its trim keeps, the
-// atlas pages hold exactly those pixels, nothing the game loads by name is missing, numbered
+// atlas pages hold exactly those pixels (and their raw pixels the very pixels the engine makes
+// of the PNGs), nothing the game loads by name is missing, numbered
 // families have no gaps, the empty jewellery pictures are empty, and the generator gives the
 // same bytes on every run.
 #include <algorithm>
@@ -160,7 +161,12 @@ TEST_F(ArtManifest, AtlasPagesHoldEachPackedPictureExactlyAndNothingOverlaps) {
         for (const Entry* e : list) {
             const eng::PictureRecord& r = e->record;
             const eng::PictureTrim& t = r.trim;
-            scenes[page].insert(e->group);
+            // The scenes that show it: its group and those that share it.
+            std::set<std::string> groups(e->record.alsoShownIn.begin(), e->record.alsoShownIn.end());
+            groups.insert(e->group);
+            std::string shownBy;
+            for (const std::string& g : groups) shownBy += g + ",";
+            scenes[page].insert(shownBy);
             ASSERT_TRUE(r.pageX >= kPad && r.pageY >= kPad && r.pageX + t.w + kPad <= img.width &&
                         r.pageY + t.h + kPad <= img.height) << e->name << " leaves its page";
             for (const Entry* o : placed) {
@@ -183,7 +189,26 @@ TEST_F(ArtManifest, AtlasPagesHoldEachPackedPictureExactlyAndNothingOverlaps) {
                 }
             EXPECT_EQ(wrong, 0) << e->name << " differs from its file in " << wrong << " pixels";
         }
-        EXPECT_EQ(scenes[page].size(), 1u) << "one scene a page";
+        EXPECT_EQ(scenes[page].size(), 1u) << "one set of scenes a page";
+    }
+}
+
+// The native engine reads the pages and the big single pictures from their raw pixels: those
+// must be exactly what it would have made of the PNG (decoded, then premultiplied).
+TEST_F(ArtManifest, RawPixelsHoldExactlyThePremultipliedPixelsOfTheirPng) {
+    std::map<std::string, std::string> raw;  // raw pixels file -> its PNG
+    for (const Entry& e : entries)
+        if (!e.record.pixels.empty()) raw[e.record.pixels] = e.record.page.empty() ? e.name : e.record.page;
+    ASSERT_GT(raw.size(), 10u) << "the pages and the big pictures have raw pixels";
+    for (const auto& [file, png] : raw) {
+        SCOPED_TRACE(file);
+        eng::Image want = eng::Image::load((kAssets / png).string());
+        want.premultiply();
+        const eng::Image got = eng::Image::load((kAssets / file).string());
+        ASSERT_EQ(got.width, want.width);
+        ASSERT_EQ(got.height, want.height);
+        EXPECT_TRUE(got.premultiplied);
+        EXPECT_TRUE(got.rgba == want.rgba);
     }
 }
 

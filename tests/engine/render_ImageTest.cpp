@@ -1,4 +1,4 @@
-// PNG and JPEG codecs: round trips, every PNG flavour the art tools may write, bad files.
+// PNG, JPEG and raw-pixels codecs: round trips, every PNG flavour the art tools may write, bad files.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <zlib.h>
@@ -12,6 +12,7 @@
 
 #include "base/Log.h"
 #include "render/Image.h"
+#include "render/RawPixels.h"
 
 using eng::Image;
 
@@ -242,6 +243,38 @@ TEST_F(ImageTest, UnreadableOrOversizedPicturesAreRefusedWithTheirReason) {
         std::string why;
         EXPECT_TRUE(Image::load(path(c.file), &why).empty()) << c.file;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.file << ": " << why;
+    }
+}
+
+// Raw pixels come back exactly, premultiplied as stored; a damaged file (cut short, a header
+// that does not match its frame, a size no texture could take) is refused with its reason.
+TEST_F(ImageTest, RawPixelsRoundTripExactlyAndDamagedOnesAreRefused) {
+    Image src = pattern();
+    src.premultiply();
+    const std::vector<uint8_t> file = eng::rawpixels::encode(src.rgba.data(), src.width, src.height, true);
+    const std::string bytes(file.begin(), file.end());
+    writeBytes("page.rgba.zst", bytes);
+    const Image back = Image::load(path("page.rgba.zst"));
+    EXPECT_EQ(back.width, 7);
+    EXPECT_EQ(back.height, 5);
+    EXPECT_TRUE(back.premultiplied);
+    EXPECT_EQ(back.rgba, src.rgba);
+
+    std::string wider = bytes;
+    wider[12] = 8;  // the header says 8 pixels wide, the frame holds 7
+    std::string huge = bytes;
+    huge[14] = huge[18] = 1;  // 65543 x 65541
+    const struct { const char* name; std::string bytes; const char* reason; } cases[] = {
+        {"cut.rgba.zst", bytes.substr(0, bytes.size() - 3), "raw pixels"},
+        {"header_only.rgba.zst", bytes.substr(0, 24), "raw pixels"},
+        {"wider.rgba.zst", wider, "header's picture"},
+        {"huge.rgba.zst", huge, "too large"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.name, c.bytes);
+        std::string why;
+        EXPECT_TRUE(Image::load(path(c.name), &why).empty()) << c.name;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
     }
 }
 

@@ -1,5 +1,6 @@
-// The prefetcher decodes the next scene's pictures on its worker and uploads them on the main
-// thread a budget at a time; what it holds is the opening and the next scene's pictures only.
+// The prefetcher decodes the next scene's pictures on its workers and uploads them on the main
+// thread a budget at a time; what it holds is the opening and the next scene's pictures only,
+// among them what the running scene shows of the next one's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -166,6 +167,46 @@ TEST_F(PrefetcherTest, AnAtlasPageBroughtInAheadCountsAsAhead) {
     EXPECT_EQ(prefetcher().aheadCount(), 3u);
     RefPtr<Texture> shown(cache().addImage("paged_a.png"));
     EXPECT_EQ(prefetcher().aheadCount(), 1u);  // the page is the shown picture's now
+}
+
+// The running scene shows a picture the next one needs too: it is held, not dropped at the
+// switch and read again; and a picture another group's scene shows ("scenes=") is fetched for it.
+TEST_F(PrefetcherTest, WhatTheNextSceneNeedsIsHeldThroughTheSwitchWhereverItComesFrom) {
+    picture("shared.png", 16, 16, 255);
+    std::ofstream(dir_ + "/manifest.tsv", std::ios::app) << "shared.png\t16\t16\tother\tscenes=far\n";
+    prefetcher().expect({"near"}, {});
+    RefPtr<Texture> shown(cache().addImage("far_clear.png"));  // the "near" scene shows it ...
+    prefetcher().expect({"near"}, {"far"});                      // ... and "far" comes next
+    settle();
+    EXPECT_NE(cache().find("shared.png"), nullptr);  // packed with another group's, shown by "far"
+    Texture* kept = shown.get();
+    prefetcher().expect({"far"}, {});  // the switch: "near" is left
+    shown.reset();
+    AutoreleasePool::current().drain();
+    cache().removeUnused();
+    EXPECT_EQ(cache().find("far_clear.png"), kept);  // the very one, not dropped and read again
+}
+
+// An atlas page costs what it holds whole, however small the picture wanted of it.
+TEST_F(PrefetcherTest, AnAtlasPageCountsWholeInTheBudget) {
+    picture("tiny.png", 8, 8, 255);
+    picture("atlas_wide_0.png", 1024, 1024, 255);  // 4 MiB
+    std::ofstream(dir_ + "/manifest.tsv", std::ios::app)
+        << "tiny.png\t8\t8\twide\ttrim=0,0,8,8\tpage=atlas_wide_0.png,0,0\n";
+    prefetcher().setFetchBudget(size_t(1) << 20);
+    prefetcher().expect({}, {"wide"});
+    settle();
+    EXPECT_EQ(cache().find("tiny.png"), nullptr);
+    prefetcher().setFetchBudget(size_t(5) << 20);
+    prefetcher().expect({}, {"wide"});
+    settle();
+    EXPECT_NE(cache().find("tiny.png"), nullptr);
+}
+
+// Before a scene is built, what it lacks is decoded on the workers: the build decodes nothing.
+TEST_F(PrefetcherTest, FetchNowHasEverythingOfTheSceneInTheCacheWhenItReturns) {
+    prefetcher().fetchNow({"near"});
+    for (const char* name : {"near0.png", "near1.png", "near2.png"}) EXPECT_NE(cache().find(name), nullptr) << name;
 }
 
 TEST_F(PrefetcherTest, WithoutAManifestNothingIsFetched) {

@@ -245,6 +245,37 @@ TEST_F(RendererTest, PixelsFilledAreEachQuadsAreaInsideItsTarget) {
     EXPECT_EQ(r().pixelsFilledLastFrame(), 16 * 32 + 96 * 128);
 }
 
+// What lies under an opaque cover is drawn only where it shows: a clip keeps the quads after it
+// inside its rectangle (and they count only the pixels inside), a pushed target draws unclipped
+// and its pop gives the clip back, and an empty clip lets nothing through.
+TEST_F(RendererTest, AClipKeepsTheQuadsAfterItInsideItsRectangle) {
+    constexpr Color4B kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+    Fbo target;
+    begin();
+    r().endFrame();
+    begin();
+    r().setClip(Rect(0, 0, 384, 512));  // the bottom left quarter
+    draw(nullptr, quad(Rect(0, 0, 768, 1024), kRed));
+    r().pushTarget(target.fbo, 32, 32, Size(32, 32));
+    r().clear({0, 0, 0, 0});
+    draw(nullptr, quad(Rect(0, 0, 32, 32), kGreen));
+    r().popTarget();
+    draw(nullptr, quad(Rect(0, 0, 768, 1024), kBlue));
+    r().clearClip();
+    draw(nullptr, quad(Rect(384, 512, 384, 512), kRed));  // the top right quarter
+    r().setClip(Rect(0, 0, 0, 0));
+    draw(nullptr, quad(Rect(0, 512, 384, 512), kRed));  // the top left: nothing
+    r().endFrame();
+
+    EXPECT_TRUE(near(target.pixel(28, 28), kGreen));
+    Image img = frame();
+    EXPECT_TRUE(near(at(img, 5, kWinH - 5), kBlue));
+    EXPECT_TRUE(near(at(img, kWinW - 5, kWinH - 5), kBlack));
+    EXPECT_TRUE(near(at(img, kWinW - 5, 5), kRed));
+    EXPECT_TRUE(near(at(img, 5, 5), kBlack));
+    EXPECT_EQ(r().pixelsFilledLastFrame(), 48 * 64 + 32 * 32 + 48 * 64 + 48 * 64);
+}
+
 TEST_F(RendererTest, UnbalancedPopIsLoggedAndHarmless) {
     begin();
     if (eng::kAssertsOn) {

@@ -1,5 +1,7 @@
 // Along the road of play the next scene's pictures are decoded while the current one runs, and
-// a scene's pictures go when it does.
+// a scene's pictures go when it does; a scene is fetched everything it shows.
+#include <algorithm>
+
 #include "GameTest.h"
 #include "SceneTable.h"
 #include "render/TextureCache.h"
@@ -37,6 +39,34 @@ TEST_F(PrefetchTest, TheBathsPicturesAreReadyBeforeItOpensAndGoWithIt) {
     frames(1);
     EXPECT_EQ(cache().find("body_ipad.png"), nullptr);
     EXPECT_EQ(cache().find("MakeoverBG.png"), nullptr);
+}
+
+// The prefetcher fetches a scene by its groups: every picture a scene draws must be of one of
+// them or name one of them as a scene that shows it too (the art's table of pictures shown
+// elsewhere, art/pack/ShownElsewhere.cpp), or it would be decoded in the middle of a switch.
+TEST_F(PrefetchTest, EveryPictureASceneDrawsIsOneItsGroupsFetch) {
+    boot();
+    const eng::PictureManifest& manifest = cache().manifestBeside("manifest.tsv");
+    for (const scenetable::Entry& e : scenetable::entries()) {
+        if (!e.factory) continue;
+        open(e.className);
+        frames(2);
+        std::vector<const char*> names(2048);
+        const int n = std::min(brindelle_debug_pictures(int(names.size()), nullptr, names.data()), int(names.size()));
+        int ofThePack = 0;
+        for (int i = 0; i < n; ++i) {
+            const eng::PictureRecord* r = manifest.find(names[size_t(i)]);
+            if (!r) continue;  // not a picture of the pack (a render texture, a saved picture)
+            ++ofThePack;
+            std::vector<std::string> groups = r->alsoShownIn;
+            groups.push_back(r->scene);
+            const bool fetched = std::any_of(groups.begin(), groups.end(), [&](const std::string& g) {
+                return std::find(e.pictures.begin(), e.pictures.end(), g) != e.pictures.end();
+            });
+            EXPECT_TRUE(fetched) << e.className << " draws " << names[size_t(i)] << " of group " << r->scene;
+        }
+        EXPECT_GT(ofThePack, 0) << e.className;
+    }
 }
 
 }  // namespace
