@@ -16,7 +16,7 @@ if(NOT EXISTS ${BRINDELLE_JDK}/include/jni.h)
 endif()
 
 # ---- the shared library ------------------------------------------------------
-set_target_properties(engine brindelle PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set_target_properties(raw_pixels engine brindelle PROPERTIES POSITION_INDEPENDENT_CODE ON)
 file(GLOB JAVA_BRIDGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/jni/java/*.cpp)
 add_library(brindelle_jni SHARED ${JAVA_BRIDGE_SOURCES})
 target_include_directories(brindelle_jni PRIVATE ${BRINDELLE_JDK}/include ${BRINDELLE_JDK}/include/linux)

@@ -119,7 +119,8 @@ void Director::mainLoop(float dt) {
     auto t1 = std::chrono::steady_clock::now();
     drawScene();
     lastRender_ = secondsSince(t1);
-    if (renderer_) prefetcher_->uploadSome();
+    // The frame that switches does only what the new scene needs: uploads ahead wait a frame.
+    if (renderer_ && !swapped) prefetcher_->uploadSome();
     AutoreleasePool::current().drain();
     if (swapped) {
         // Pictures the old scene's last autoreleased objects (animations made this frame) still

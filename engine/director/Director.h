@@ -10,10 +10,10 @@
 //   1. if a scene is waiting, the old one exits, is cleaned up (its timers and actions end)
 //      and released, the textures nobody holds any more are dropped, and the new one enters;
 //   2. timers fire, then actions step, all with dt;
-//   3. the scene graph is drawn, if there is a renderer, and a few pictures the prefetcher
-//      decoded ahead are uploaded;
-//   4. the autorelease pool is drained; after a switch the heap gives freed pages back (on the
-//      prefetcher's worker).
+//   3. the scene graph is drawn, if there is a renderer, and (but in the frame that switched)
+//      a few pictures the prefetcher decoded ahead are uploaded;
+//   4. the autorelease pool is drained; after a switch, when the host allows it, the heap
+//      gives freed pages back (on a prefetcher's worker).
 // Input (touches in window pixels, the back key) is dispatched at once when the host reports
 // it, between frames. While the animation is stopped (the app is in the background) mainLoop
 // does nothing. The director does not own the window or the GL context: hosts do.
