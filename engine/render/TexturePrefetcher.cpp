@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "render/RawPixels.h"
 #include "render/TextureCache.h"
+#ifndef __EMSCRIPTEN__
+#include "render/native/RawPixels.h"
+#endif
 
 namespace eng {
 
@@ -38,8 +40,10 @@ size_t headerBytes(const std::string& path) {
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
     static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::equal(kPng, kPng + 8, h)) return size_t(bigEndian(h + 16)) * bigEndian(h + 20) * 4;
+#ifndef __EMSCRIPTEN__
     int w = 0, hgt = 0;
     if (rawpixels::size(h, sizeof h, w, hgt)) return size_t(w) * size_t(hgt) * 4;
+#endif
     return 0;
 }
 }  // namespace

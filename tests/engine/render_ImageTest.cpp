@@ -12,7 +12,7 @@
 
 #include "base/Log.h"
 #include "render/Image.h"
-#include "render/RawPixels.h"
+#include "render/native/RawPixels.h"
 
 using eng::Image;
 

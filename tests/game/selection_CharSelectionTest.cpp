@@ -284,11 +284,12 @@ TEST_F(CharSelectionTest, HomeButtonAndBackKeyReturnToTheMainMenu) {
 TEST_F(CharSelectionTest, LiftingAFingerDropsPicturesNobodyShows) {
     openScreen();
     eng::TextureCache* cache = director()->getTextureCache();
-    cache->addImage("bath2.png");
+    // A salon picture: neither this screen nor the next one (whose pictures are kept for it) shows it.
+    cache->addImage("Btn_Dryer.png");
     frames(1);  // until the frame is over the cache counts it as just handed out
-    ASSERT_NE(cache->find("bath2.png"), nullptr);
+    ASSERT_NE(cache->find("Btn_Dryer.png"), nullptr);
     tap(700, 500);  // on the curtain, beside the bride
-    EXPECT_EQ(cache->find("bath2.png"), nullptr);
+    EXPECT_EQ(cache->find("Btn_Dryer.png"), nullptr);
     EXPECT_NE(cache->find("character1.png"), nullptr);
     EXPECT_EQ(runningClass(), "char_selection");
 }
