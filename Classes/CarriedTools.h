@@ -8,11 +8,12 @@
 //   pickUp(p)  the first row (in table order) whose button contains p: the carried sprite goes
 //              to its pick-up point, the button hides, the carried sprite shows, the state is
 //              held, then the row's pickedUp hook runs.
-//   move(p)    only the first held tool of the table order acts: an arrival zone it overlaps
-//              ends the carry (see Arrival); otherwise its allowMove hook may refuse the move,
-//              the sprite follows the finger (plus its grip; a follows hook that says no keeps
-//              it where it is for this move) and its moved hook runs.
-//   lift()     the first held tool is put back: the carried sprite hides and goes home, the
+//   move(p)    only one tool acts: the one the touch was claimed for (claim), else the first held
+//              of the table order. An arrival zone it overlaps ends the carry (see Arrival);
+//              otherwise its allowMove hook may refuse the move, the sprite follows the finger
+//              (plus its grip; a follows hook that says no keeps it where it is for this move)
+//              and its moved hook runs.
+//   lift()     that same tool is put back: the carried sprite hides and goes home, the
 //              button shows, the putBack hook runs, and the state becomes put back. A cancelled
 //              touch is a lift. lift(carried) puts back that tool if it is held, whatever
 //              the order (a scene whose own order skips some tools at the lift). The state is
@@ -22,6 +23,11 @@
 //              scene's callback put it). The next drag works it wherever it starts, and the
 //              lift puts it back, as for a tool picked up. The pickedUp hook does not run: the
 //              shelf's callback is the scene's own.
+//   claim(p)   a chosen tool that lies under p (the scene's ToolGrip asks, before the shelf's
+//              menus see the touch): this touch drives that tool, whatever the table order,
+//              until its lift.
+//   putAwayChosen()  every chosen tool goes back: for a shelf choice whose tap would otherwise
+//              only end a chosen tool that was never worked.
 // A tool whose button is its carried sprite (a prop that lies where it is picked up) works too:
 // it stays shown.
 //
@@ -109,8 +115,22 @@ public:
         scene_->*t->state = kToolHeld;
     }
 
+    bool claim(eng::Vec2 p) {
+        for (const Tool& t : tools()) {
+            const eng::Sprite* carried = scene_->*t.carried;
+            if (scene_->*t.state != kToolHeld || !carried->isVisible() || !GameLayer::hits(carried, p)) continue;
+            claimed_ = &t;
+            return true;
+        }
+        return false;
+    }
+
+    void putAwayChosen() {
+        while (firstHeld()) lift();
+    }
+
     void move(eng::Vec2 p) {
-        const Tool* t = firstHeld();
+        const Tool* t = driven();
         if (!t || arrives(*t)) return;
         if (t->allowMove && !(scene_->*t->allowMove)(p)) return;
         // A rule that put the tool back (or away) has the last word: it is not carried on.
@@ -120,7 +140,9 @@ public:
     }
 
     void lift() {
-        if (const Tool* t = firstHeld()) lift(t->carried);
+        const Tool* t = driven();
+        claimed_ = nullptr;
+        if (t) lift(t->carried);
     }
 
     void lift(SpriteSlot carried) {
@@ -173,6 +195,11 @@ private:
     };
     Range tools() const { return {tools_, tools_ + count_}; }
 
+    // The tool the touch began on while it is held, else the first held.
+    const Tool* driven() const {
+        return claimed_ && scene_->*claimed_->state == kToolHeld ? claimed_ : firstHeld();
+    }
+
     eng::Vec2 where(const Tool& t, const Place& place, eng::Vec2 finger) const {
         switch (place.kind) {
             case Place::AtPoint: return scene_->design(place.point);
@@ -213,4 +240,5 @@ private:
     Scene* scene_;
     const Tool* tools_;
     size_t count_;
+    const Tool* claimed_ = nullptr;
 };

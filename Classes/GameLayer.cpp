@@ -6,6 +6,7 @@
 #include "GoogleAnalytics.h"
 #include "SceneTable.h"
 #include "SharedState.h"
+#include "ToolGrip.h"
 #include "actions/Animate.h"
 #include "actions/CallFunc.h"
 #include "actions/CompositeActions.h"
@@ -134,6 +135,8 @@ void GameLayer::touchesEnded(const TouchSet& touches) {
 void GameLayer::touchesCancelled(const TouchSet& touches) {
     if (firstTouch(touches)) touchCancelled(lastTouch);
 }
+
+void GameLayer::gripChosenTools(std::function<bool(Vec2)> onTool) { addChild(ToolGrip::create(this, std::move(onTool))); }
 
 // ---- pulses and celebrations ---------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 // declares   static T* create() { return createLayer<T>(); }
 //            static eng::Scene* scene() { return sceneWith<T>(); }
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ public:
     virtual void touchEnded(eng::Vec2) {}
     virtual void touchCancelled(eng::Vec2 p) { touchEnded(p); }
     eng::Vec2 lastTouchPoint() const { return lastTouch; }
+    // A touch that begins where `onTool` says a chosen tool lies is the scene's, before any menu
+    // under the tool takes it (ToolGrip.h).
+    void gripChosenTools(std::function<bool(eng::Vec2)> onTool);
 
     // ---- pulses and celebrations --------------------------------------------------------------
     // Scales the node between lo and hi times the scale it has now, `half` seconds each way, for

@@ -141,6 +141,8 @@ void facial_spa::addElements() {
     addSnapshot();
     addDrops();
     addRows(kCucumbers);
+    // The steamer lies on its own shelf item once chosen: a drag from it is the steamer's.
+    gripChosenTools([this](Vec2 p) { return treatments.claim(p); });
 }
 
 void facial_spa::addShelf() {
@@ -339,7 +341,10 @@ void facial_spa::closeCream() {
     for (Sprite* d : drops) d->setOpacity(0);
 }
 
+// A tool chosen before the slices and never worked goes back to the shelf: the first tap on a
+// slice then takes them off, instead of only ending that tool.
 void facial_spa::method_cucumber() {
+    treatments.putAwayChosen();
     cucumbersOn = true;
     cucumberLeft->setPosition(design(kCucumberLeftAt));
     cucumberRight->setPosition(design(kCucumberRightAt));

@@ -1,5 +1,7 @@
 #include "new_hair_sallon.h"
 
+#include <utility>
+
 #include "Numbered.h"
 #include "SharedState.h"
 #include "actions/CallFunc.h"
@@ -299,6 +301,8 @@ bool new_hair_sallon::init() {
     addMarkers();
     addShelf();
     addSwatches();
+    // The comb lies on its own shelf item once selected: a drag from it is the comb's.
+    gripChosenTools([this](Vec2 p) { return onSelectedTool(p); });
     quietPromotion();
 
     pourFrames = Animation::create(0.1f);
@@ -530,9 +534,22 @@ void new_hair_sallon::touchBegan(Vec2 p) {
     if (colouringMode) colourTap(p);
 }
 
+bool new_hair_sallon::onSelectedTool(Vec2 p) {
+    for (int t = 0; t < kTools; ++t) {
+        if (!toolFlag[t] || !toolSprite[t]->isVisible() || !hits(toolSprite[t], p)) continue;
+        touchedTool = Tool(t);
+        return true;
+    }
+    return false;
+}
+
 bool new_hair_sallon::isSet(const Step& s) const { return s.prop ? this->*s.prop == kToolHeld : toolFlag[s.tool] != 0; }
 
 void new_hair_sallon::touchMoved(Vec2 p) {
+    if (touchedTool != kTools && toolFlag[touchedTool]) {
+        moveTool(touchedTool, p);
+        return;
+    }
     for (const Step& s : kMovedOrder) {
         if (!isSet(s)) continue;
         if (s.prop) props.move(p);
@@ -553,6 +570,11 @@ void new_hair_sallon::moveTool(Tool t, Vec2 p) {
 }
 
 void new_hair_sallon::touchEnded(Vec2 p) {
+    const Tool touched = std::exchange(touchedTool, kTools);
+    if (touched != kTools && touched != Scissors && toolFlag[touched]) {
+        putBack(touched);
+        return;
+    }
     if (toolFlag[Scissors]) {
         // Only a lift in the shelf strip puts the scissors away.
         if (p.y > 0 && p.y < 120 * sy) putBack(Scissors);

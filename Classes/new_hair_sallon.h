@@ -103,6 +103,8 @@ public:
     int cutX = 0, cutY = 0;
     eng::Color3B cutColour{};
     int cutPieceCount = 0;
+    // The selected tool that the touch began on (kTools: none); it drives that touch.
+    Tool touchedTool = kTools;
 
     eng::Sprite* section[kSections] = {};
     eng::Sprite* marker[kSections] = {};
@@ -169,6 +171,7 @@ private:
 
     // dispatch
     bool turnShelf(eng::Vec2 p);
+    bool onSelectedTool(eng::Vec2 p);
     bool isSet(const Step& s) const;
     void moveTool(Tool t, eng::Vec2 p);
 

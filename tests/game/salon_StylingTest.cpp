@@ -152,3 +152,30 @@ TEST_F(StylingTest, TheSingleBraidNeedsBothBottomSectionsLong) {
     EXPECT_EQ(salon->braid[1]->pictureFile(), "single_choti_left.png");
     for (eng::Sprite* s : salon->section) EXPECT_FALSE(s->isVisible());
 }
+
+// The comb lies on its own shelf item once selected: a drag that starts on it combs (the item's
+// menu never sees that touch), even while the dryer, earlier in the moved order, is selected too.
+TEST_F(StylingTest, ADragThatStartsOnTheSelectedCombCombsWhereverItLies) {
+    openSalon();
+    tapItem(S::DryerItem);
+    tapItem(S::CombItem);
+    const eng::Vec2 onItem = salon->toolSprite[S::Comb]->getPosition();
+    ASSERT_EQ(onItem, salon->itemMenu[S::CombItem]->getPosition());
+    down(onItem);
+    const eng::Vec2 r1 = mid(salon->marker[S::R1]);
+    move(onItem + eng::Vec2{0, 100});
+    move(r1);
+    EXPECT_EQ(salon->toolSprite[S::Comb]->getPosition(), r1);
+    EXPECT_FLOAT_EQ(salon->section[S::R1]->getRotation(), 3);
+    EXPECT_TRUE(GameLayer::isParked(salon->toolSprite[S::Dryer])) << "the dryer waits";
+    up(r1);
+    EXPECT_EQ(salon->toolFlag[S::Comb], 0);
+    EXPECT_EQ(salon->toolFlag[S::Dryer], 1);
+    EXPECT_TRUE(salon->item[S::CombItem]->isVisible());
+    // The next drag, from anywhere else, is the dryer's as before.
+    down(400, 400);
+    move(410, 400);
+    EXPECT_EQ(salon->toolSprite[S::Dryer]->getPosition(), eng::Vec2(410, 400));
+    up(410, 400);
+    EXPECT_EQ(salon->toolFlag[S::Dryer], 0);
+}

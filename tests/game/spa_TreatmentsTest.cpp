@@ -205,3 +205,41 @@ TEST_F(SpaTreatmentTest, EachTreatmentDisablesTheOtherItemsWhileItWorksAndGivesT
         EXPECT_TRUE(spa->shelfItems[c.item]->isVisible());
     }
 }
+
+// The steamer lies on its own shelf item once chosen: the drag that starts on it works it (the
+// item's menu never sees that touch), and a steamer chosen but never worked goes back when the
+// cucumbers are chosen, so the first tap on a slice is theirs.
+TEST_F(SpaTreatmentTest, AChosenSteamerIsDraggedFromItsItemAndLeavesTheFirstSliceTapToTheCucumbers) {
+    openSpa();
+    choose(Spa::kSteamItem);
+    const Vec2 onItem = spa->steamer->getPosition();
+    ASSERT_EQ(onItem, spa->shelfMenus[Spa::kSteamItem]->getPosition());
+    ASSERT_TRUE(spa->shelfMenus[Spa::kSteamItem]->isVisible() && spa->shelfItems[Spa::kSteamItem]->isEnabled())
+        << "the item under it would take the touch";
+    down(onItem);
+    move(onItem + Vec2{20, 150});
+    move({400, 600});
+    EXPECT_EQ(spa->steamer->getPosition(), (Vec2{400, 600}));
+    EXPECT_EQ(spa->steam->getPosition(), (Vec2{400, 600}));
+    EXPECT_TRUE(spa->isScheduled("steam_done"));
+    up({400, 600});
+    EXPECT_EQ(spa->steamerState, kToolPutBack);
+    EXPECT_EQ(spa->steamer->getPosition(), (Vec2{200000, 200000}));
+
+    // A tap on the chosen steamer is a touch of the steamer too: it goes back.
+    choose(Spa::kSteamItem);
+    tapAt(spa->steamer->getPosition());
+    EXPECT_EQ(spa->steamerState, kToolPutBack);
+
+    for (int tool : {Spa::kSteamItem, Spa::kWrinkleItem, Spa::kPimpleItem}) {
+        SCOPED_TRACE(tool);
+        reopen();
+        choose(tool);
+        choose(Spa::kCucumberItem);
+        for (ToolState state : {spa->removerState, spa->cleanerState, spa->steamerState}) EXPECT_NE(state, kToolHeld);
+        EXPECT_TRUE(spa->shelfItems[tool]->isVisible() && spa->shelfMenus[tool]->isVisible());
+        tapAt({255, 515});
+        EXPECT_FALSE(spa->cucumbersOn) << "the first tap on a slice takes them off";
+        EXPECT_TRUE(spa->cucumberDone);
+    }
+}
