@@ -120,9 +120,9 @@ const Color3B kBrowsUntouched{1, 1, 1};
 // What a tap on a colour swatch does to the face. Every tap first does `always`; a colour then
 // shows and hides its layers, tints `tinted` with the swatch's colour (a tag outside the palette
 // keeps the colour), sets the category's none flag to 2, clears what it gives way to and stores
-// the first tinted layer's colour as read back; the none swatch does `onNone`, tints with
-// `noneTint` (if any) and sets the flag to 1. A category whose none swatch is a colour of its
-// own (the eyes' start colour) takes the colour path for it.
+// the first tinted layer's colour as read back (its 0 channels as 1); the none swatch does
+// `onNone`, tints with `noneTint` (if any) and sets the flag to 1. A category whose none swatch
+// is a colour of its own (the eyes' start colour) takes the colour path for it.
 struct Effect {
     std::vector<Slot> shown = {}, hidden = {};
     Colour cleared = Colour::kCount;  // kCount: none
@@ -182,6 +182,12 @@ void store(Colour category, Color3B c) {
     *cc.r = c.r;
     *cc.g = c.g;
     *cc.b = c.b;
+}
+// The dress-up room takes a stored colour only when every channel is above 0 (0 is the mark of
+// nothing chosen): a chosen colour keeps each 0 channel as 1, which looks the same, so every
+// choice carries over. Clearing a colour still stores 0s.
+Color3B chosenColour(Color3B c) {
+    return {std::max<uint8_t>(c.r, 1), std::max<uint8_t>(c.g, 1), std::max<uint8_t>(c.b, 1)};
 }
 // 1: the none swatch was chosen last; 2: a colour.
 void setNoneFlag(Colour category, int flag) {
@@ -320,7 +326,7 @@ void weddingmakeup::applyColour(Category c, MenuItem* item) {
         for (Slot s : rule->tinted) (this->*s)->setColor(*tint);
     setNoneFlag(rule->stored, 2);
     if (rule->chosenFlag) *rule->chosenFlag = 1;
-    store(rule->stored, (this->*rule->tinted.front())->getColor());
+    store(rule->stored, chosenColour((this->*rule->tinted.front())->getColor()));
 }
 
 // ---- accessories and hair ---------------------------------------------------------------------------

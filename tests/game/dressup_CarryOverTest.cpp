@@ -3,6 +3,7 @@
 // through its next button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -191,19 +192,81 @@ TEST_F(CarryOverTest, TheMakeupTablesChoicesShowOnTheDressedBride) {
     EXPECT_EQ(nolipstick, 2);
 }
 
-TEST_F(CarryOverTest, ALipstickWithAChannelAtZeroAndTheNoneSwatchLeaveThePlainLips) {
+// Every colour of every colour shelf, tapped at the real makeup table, shows on the dressed bride
+// as it showed at the table; a 0 channel is kept as 1 (no visible difference), so a colour such
+// as the dark-red glitter (139, 0, 0) is not taken for "nothing chosen". Each visit carries one
+// colour of each shelf; the two lipsticks take turns on the lips.
+TEST_F(CarryOverTest, EveryColourOfEveryShelfCarriesOverWithItsZeroChannelsAsOne) {
+    using namespace makeup;
+    using Room = dressup_girl1;
+    struct Carried { std::vector<Category> shelves; eng::Sprite* Room::*shows; };
+    const Carried carried[] = {
+        {{Lipstick, Glitter}, nullptr}, {{Eyeliner}, &Room::eyeliner}, {{Eyeshadow}, &Room::shadow1},
+        {{Eyelashes}, &Room::eyelashes}, {{EyeColour}, &Room::iris}, {{Eyebrows}, &Room::eyebrows},
+        {{Blush}, &Room::blushA},
+    };
+    auto kept = [](Color3B c) {
+        return Color3B(std::max<uint8_t>(c.r, 1), std::max<uint8_t>(c.g, 1), std::max<uint8_t>(c.b, 1));
+    };
+    openTable();
+    // Per row, its swatches in shelf order that apply a colour of the palette (the eyes' none
+    // swatch is their start colour, the others' none is no colour).
+    struct Choice { Category c; int tag; Color3B colour; };
+    std::vector<std::vector<Choice>> choices;
+    size_t visits = 0, zeroChannels = 0;
+    for (const Carried& row : carried) {
+        choices.emplace_back();
+        for (Category c : row.shelves)
+            for (const auto& sw : table->shelfView(c).items)
+                if (const auto colour = paletteColour(c, sw.tag); colour && (c == EyeColour || !shelf(c).isNone(sw.tag)))
+                    choices.back().push_back({c, sw.tag, *colour});
+        visits = std::max(visits, choices.back().size());
+    }
+    EXPECT_EQ(choices[0].size(), 58u) << "29 lipsticks and 29 glitter lipsticks";
+    for (size_t v = 0; v < visits; ++v) {
+        if (v) {
+            open("weddingmakeup");
+            table = dynamic_cast<weddingmakeup*>(runningLayer());
+            ASSERT_NE(table, nullptr);
+        }
+        for (const auto& row : choices)
+            if (v < row.size()) call(row[v].c, row[v].tag);
+        tapNode(table->nextItem());
+        auto* room = dynamic_cast<Room*>(runningLayer());
+        ASSERT_NE(room, nullptr);
+        for (size_t r = 0; r < std::size(carried); ++r) {
+            if (v >= choices[r].size()) continue;
+            const Choice& ch = choices[r][v];
+            SCOPED_TRACE(testing::Message() << "shelf " << int(ch.c) << " tag " << ch.tag);
+            zeroChannels += !(kept(ch.colour) == ch.colour);
+            eng::Sprite* shows = carried[r].shows ? room->*carried[r].shows
+                                 : ch.c == Lipstick             ? room->lips
+                                                                : room->glitterLips;
+            expectLook(shows, {true, kept(ch.colour)}, "carried over");
+        }
+    }
+    EXPECT_EQ(zeroChannels, 27u) << "8 glitter, 3 each of lipstick, eyeshadow and blush, 5 eyeliner, 4 eyelash "
+                                    "and 1 eyebrow colour have a 0 channel";
+}
+
+// The none swatch after a colour: the colour stays stored, the flag says none.
+TEST_F(CarryOverTest, TheLipstickNoneSwatchAfterAColourLeavesThePlainLips) {
     using namespace makeup;
     openTable();
-    apply(Lipstick, 7);  // (128, 0, 0): a channel at 0 is no colour
+    apply(Glitter, 11002);  // the dark-red glitter (139, 0, 0), tapped on its shelf
+    EXPECT_EQ(var_starlipstick_r, 139);
+    EXPECT_EQ(var_starlipstick_g, 1);
+    EXPECT_EQ(var_starlipstick_b, 1);
     tapNode(table->nextItem());
     auto* room = dynamic_cast<dressup_girl1*>(runningLayer());
     ASSERT_NE(room, nullptr);
-    expectLook(room->lips, {true, kPink}, "lips");
+    expectLook(room->glitterLips, {true, {139, 1, 1}}, "glitter lips");
+    EXPECT_FALSE(room->lips->isVisible());
 
     open("weddingmakeup");
     table = dynamic_cast<weddingmakeup*>(runningLayer());
     call(Lipstick, 2);
-    call(Lipstick, 0);  // none after a colour: the colour stays stored, the flag says none
+    call(Lipstick, 0);
     ASSERT_TRUE(colourCategory("lipstick")->hasColour());
     tapNode(table->nextItem());
     room = dynamic_cast<dressup_girl1*>(runningLayer());

@@ -143,7 +143,7 @@ TEST_F(MakeupTest, TheTwoLipsticksClearEachOtherAndTheDressUpRoomGetsWhatTheTabl
     EXPECT_FALSE(table->glitterLayer->isVisible());
     apply(Glitter, 11001);
     EXPECT_EQ(stored("lipstick"), Color3B(0, 0, 0));
-    EXPECT_EQ(stored("starlipstick"), Color3B(255, 0, 0));
+    EXPECT_EQ(stored("starlipstick"), Color3B(255, 1, 1)) << "a 0 channel of a colour is stored as 1";
     EXPECT_FALSE(table->lipsA->isVisible());
     EXPECT_FALSE(table->lipsAGlitter->isVisible());
     EXPECT_TRUE(table->glitterLayer->isVisible());
@@ -169,7 +169,7 @@ TEST_F(MakeupTest, TheTwoLipsticksClearEachOtherAndTheDressUpRoomGetsWhatTheTabl
     EXPECT_EQ(nolipstick, 1);
     EXPECT_TRUE(table->glitterLayer->isVisible());
     EXPECT_EQ(table->glitterLayer->getColor(), Color3B(255, 0, 255));
-    EXPECT_EQ(stored("starlipstick"), Color3B(255, 0, 255));
+    EXPECT_EQ(stored("starlipstick"), Color3B(255, 1, 255));
     EXPECT_EQ(nostarlipstick, 2);
     EXPECT_EQ(table->lipstickLayer->getColor(), Color3B(255, 160, 160));
 }
