@@ -37,6 +37,7 @@ constexpr int kFirstSwatchTag = 2000, kFirstBrushTag = 1000;
 constexpr int kBrushes = 12, kClipArts = 10;
 constexpr int kHopTag = 0x40B;    // a swatch's hop
 constexpr int kSlideTag = 0x51D;  // a new sticker's slide to the middle
+constexpr int kRingTag = 0xC405;  // the ring that marks a strip's chosen item
 
 // The eraser's stamps take coverage away from the canvas; every other swatch paints over it.
 constexpr BlendFunc kEraseBlend{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
@@ -65,6 +66,22 @@ constexpr Vec2 kStripAt{100, 190};
 constexpr float kStripSpacing = 10;  // times sx, whole points
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The chosen colour and brush wear a ring: a hidden child of every item of their strips, over
+// the item's picture, so it moves and hops with it. The item's box (what a tap hits) is its own
+// picture's: the ring changes no touch.
+void addRing(MenuItem* item, const char* picture) {
+    Sprite* ring = Sprite::create(picture);
+    ring->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+    ring->setVisible(false);
+    item->addChild(ring, 1, kRingTag);
+}
+
+void markChosen(QelScroll* strip, int tag) {
+    if (!strip) return;
+    for (Node* item : strip->row()->getChildren())
+        if (Node* ring = item->getChildByTag(kRingTag)) ring->setVisible(item->getTag() == tag);
+}
 
 }  // namespace
 
@@ -182,6 +199,7 @@ std::vector<MenuItem*> Design::swatchItems(bool upper) {
         auto* item = MenuItemSprite::create(picture, picture, tap);
         item->setScale(sx, sy);
         item->setTag(kFirstSwatchTag + n);
+        if (upper) addRing(item, "canvas_chosen_ring.png");
         if (!upper && n > kRainbow) {
             stored = kSwatchColours[n - 3];
             item->setColor(stored);
@@ -206,12 +224,15 @@ void Design::addStrips() {
                                                 [this, cb = strip.callback](MenuItem* i) { (this->*cb)(i); });
             item->setScale(sx, sy);
             item->setTag(strip.firstTag + d - 1);
+            if (strip.global == kBrushStrip.global) addRing(item, "canvas_chosen_brush_ring.png");
             items.push_back(item);
         }
         *strip.global = addStrip(items);
     };
     pictures(kBrushStrip);
     for (const PictureStrip& strip : kClipArtStrips) pictures(strip);
+    // The canvas starts with the first brush (its red is no swatch's colour).
+    markChosen(Brush_Button_Panel_Menu, kFirstBrushTag + 1);
 }
 
 void Design::addCategoryBar() {
@@ -282,6 +303,7 @@ void Design::Paint1_Menu_Touch(MenuItem* item) {
     const int n = item->getTag() - kFirstSwatchTag;
     if (n < 1 || n > kSwatches) return;
     hop(n);
+    markChosen(Paint2_Button_Panel_Menu, item->getTag());
     rainbowOn = n == kRainbow;
     if (n > kRainbow) stored = kSwatchColours[n - 3];
     brush->setColor(stored);
@@ -308,6 +330,7 @@ void Design::Brush_Menu_Touch(MenuItem* item) {
     audio()->playEffect(kButtonSound);
     const int n = item->getTag() - kFirstBrushTag;
     if (n < 1 || n > kBrushes) return;
+    markChosen(Brush_Button_Panel_Menu, item->getTag());
     brush->setTexture(numbered("Main_Brush_%d.png", n));  // colour and blend stay
 }
 

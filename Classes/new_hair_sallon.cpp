@@ -1,5 +1,6 @@
 #include "new_hair_sallon.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Numbered.h"
@@ -19,6 +20,7 @@ using Place = Props::Place;
 namespace {
 
 const Color3B kHairTint{193, 133, 77};
+constexpr int kSelectedGlowTag = 0x61C;
 const Color3B kEyeballTint{198, 226, 255};
 
 // One section: where it sits, its z (the back sections are added before the body), its
@@ -385,6 +387,17 @@ void new_hair_sallon::addShelf() {
         itemMenu[i] = b.menu;
         shelf.add(r.page, itemMenu[i], design(r.at));
     }
+    // A tool's item glows while the tool is selected: a hidden child behind the item's picture,
+    // so it pages, hides and shows with it and leaves the item's box (what a tap hits) alone.
+    for (const ToolRow& r : kToolRows) {
+        MenuItemSprite* toolItem = item[r.item];
+        Sprite* glow = Sprite::create("shelf_chosen_glow.png");
+        const Size own = toolItem->getContentSize(), picture = glow->getContentSize();
+        glow->setPosition(own.width / 2, own.height / 2);
+        if (picture.width > 0) glow->setScale(std::max(own.width, own.height) * 1.1f / picture.width);
+        glow->setVisible(false);
+        toolItem->addChild(glow, -1, kSelectedGlowTag);
+    }
     shelf.showPage(1);
 }
 
@@ -487,6 +500,7 @@ void new_hair_sallon::select(Tool t) {
     const Selection& s = *row;
     parkLabel();
     toolFlag[s.tool] = 1;
+    markSelectedTools();
     if (s.resetsHairView) resetHairView();
     placeMarkers(*s.markers);
     if (s.companionsHome) companionsHome();
@@ -505,12 +519,18 @@ void new_hair_sallon::bigrol_method() { select(BigRoller); }
 void new_hair_sallon::choticomb_method() { select(DoubleBraid); }
 void new_hair_sallon::singlechoticomb_method() { select(SingleBraid); }
 
+void new_hair_sallon::markSelectedTools() {
+    for (int t = 0; t < kTools; ++t)
+        if (Node* glow = item[kToolRows[t].item]->getChildByTag(kSelectedGlowTag)) glow->setVisible(toolFlag[t] != 0);
+}
+
 void new_hair_sallon::putBack(Tool t) {
     const ToolRow& r = kToolRows[t];
     enableShelfItems(true);
     parkTool(toolSprite[t]);
     showItem(r.item, true);
     toolFlag[t] = 0;
+    markSelectedTools();
     setEyesOpen(true);
     if (r.putBackRule) (this->*r.putBackRule)();
 }

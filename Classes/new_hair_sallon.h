@@ -168,6 +168,7 @@ private:
     void disableShelfItemsForMove(Tool t);
     void showItem(Item i, bool shown);
     void putBack(Tool t);
+    void markSelectedTools();
 
     // dispatch
     bool turnShelf(eng::Vec2 p);

@@ -136,6 +136,7 @@ void new_hair_sallon::braidRefused(Tool t) {
     if (t == SingleBraid) item[DoubleBraidItem]->setEnabled(true);
     showItem(t == SingleBraid ? SingleBraidItem : DoubleBraidItem, true);
     toolFlag[t] = 0;
+    markSelectedTools();
 }
 
 // Both sides are tested against the right-top marker: one touch there braids both when both

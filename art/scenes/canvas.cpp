@@ -276,6 +276,18 @@ void drawPencilOverlay(cairo_t* cr) {
     strokeOutline(cr, 2.5, pal::outline, 0.8);
 }
 
+// The ring round a strip's chosen swatch or brush, drawn over the item and inside the gap to its
+// neighbours: white with a pink edge, so it reads on every pencil and on the panel.
+void drawChosenRing(cairo_t* cr, double w, double h) {
+    roundedRect(cr, 4, 4, w - 8, h - 8, 12);
+    setColor(cr, pal::pinkHot);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke_preserve(cr);
+    setColor(cr, pal::white);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+}
+
 void drawEraser(cairo_t* cr) {
     roundedRect(cr, 10, 22, 36, 64, 8);
     fillLinear(cr, 10, 0, 46, 0, pal::pink, pal::pinkHot, true);
@@ -632,6 +644,10 @@ void addCanvasAssets(AssetList& out) {
     out.push_back({"pencil-icon02.png", kPencilW, kPencilH, "canvas", drawPencilOverlay});
     out.push_back({"eraser.png", kPencilW, kPencilH, "canvas", drawEraser});
     out.push_back({"multicolor.png", kPencilW, kPencilH, "canvas", drawRainbowPencil});
+    out.push_back({"canvas_chosen_ring.png", kPencilW + 10, kPencilH + 10, "canvas",
+                   [](cairo_t* cr) { drawChosenRing(cr, kPencilW + 10, kPencilH + 10); }});
+    out.push_back({"canvas_chosen_brush_ring.png", kBrushSize + 10, kBrushSize + 10, "canvas",
+                   [](cairo_t* cr) { drawChosenRing(cr, kBrushSize + 10, kBrushSize + 10); }});
     for (int cat = 1; cat <= 2; ++cat)
         for (int d = 1; d <= 10; ++d)
             out.push_back({"Category" + std::to_string(cat) + "_Clip_Art_" + std::to_string(d) +

@@ -407,6 +407,17 @@ void closeButton(cairo_t* cr, double size) {
     line(cr, size / 2 + d, size / 2 - d, size / 2 - d, size / 2 + d, pal::white, size * 0.1);
 }
 
+// The mark behind a shelf item whose tool is selected: a warm glow inside a gold ring.
+void chosenGlow(cairo_t* cr, double size) {
+    const double c = size / 2;
+    glow(cr, c, c, c - 2, pal::goldPale, 0.95);
+    ellipsePath(cr, c, c, c - 8, c - 8);
+    setColor(cr, pal::gold);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    strokeOutline(cr, 1.5, pal::goldDeep);
+}
+
 // Pictures of the list are named, sized and drawn in their own box (centred tools).
 void add(AssetList& out, const char* name, int w, int h, std::function<void(cairo_t*)> f) {
     out.push_back({name, w, h, "salon", std::move(f)});
@@ -493,6 +504,7 @@ void addSalonTools(AssetList& out) {
         foam(cr, 562, screenY(570), 76, 150, 3);
     });
     add(out, "close_btn.png", 72, 72, [](cairo_t* cr) { closeButton(cr, 72); });
+    add(out, "shelf_chosen_glow.png", 200, 200, [](cairo_t* cr) { chosenGlow(cr, 200); });
 
     for (int n = 1; n <= 23; ++n) {
         const Rgb c = hex(kDyes[n - 1]);

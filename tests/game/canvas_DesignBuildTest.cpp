@@ -311,3 +311,29 @@ TEST_F(CanvasTest, TheRainbowRunsThroughTheSpectrumInSixPhases) {
         EXPECT_EQ(design->brush->getColor(), c.colour);
     }
 }
+
+// The chosen swatch and the chosen brush wear a ring, over the item, that moves with it; the
+// item's box (what a tap hits) stays its picture's.
+TEST_F(CanvasTest, TheChosenSwatchAndBrushWearARingThatLeavesTheirBoxesAlone) {
+    openCanvas();
+    auto ringsShown = [this](QelScroll* strip) {
+        std::vector<int> tags;
+        for (eng::Node* i : strip->row()->getChildren())
+            for (eng::Node* c : i->getChildren())
+                if (c->pictureFile().find("chosen") != std::string::npos && c->isVisible()) tags.push_back(i->getTag());
+        return tags;
+    };
+    EXPECT_EQ(ringsShown(Paint2_Button_Panel_Menu), std::vector<int>{}) << "the start red is no swatch's";
+    EXPECT_EQ(ringsShown(Brush_Button_Panel_Menu), std::vector<int>{1001});
+    eng::MenuItem* eraser = item(Paint2_Button_Panel_Menu, 2001);
+    const eng::Rect box = eraser->rect();
+    tapNode(eraser);
+    EXPECT_EQ(ringsShown(Paint2_Button_Panel_Menu), std::vector<int>{2001});
+    EXPECT_FLOAT_EQ(eraser->rect().size.width, box.size.width);
+    EXPECT_FLOAT_EQ(eraser->rect().size.height, box.size.height);
+    pick(8);
+    EXPECT_EQ(ringsShown(Paint2_Button_Panel_Menu), std::vector<int>{2008});
+    EXPECT_EQ(ringsShown(Paint1_Button_Panel_Menu), std::vector<int>{}) << "one ring, on the row that takes taps";
+    design->Brush_Menu_Touch(item(Brush_Button_Panel_Menu, 1006));
+    EXPECT_EQ(ringsShown(Brush_Button_Panel_Menu), std::vector<int>{1006});
+}

@@ -179,3 +179,25 @@ TEST_F(StylingTest, ADragThatStartsOnTheSelectedCombCombsWhereverItLies) {
     up(410, 400);
     EXPECT_EQ(salon->toolFlag[S::Dryer], 0);
 }
+
+// A selected tool's item glows on the shelf until the tool is put back; the glow is the item's
+// child and leaves its box alone.
+TEST_F(StylingTest, ASelectedToolsItemGlowsUntilTheToolIsPutBack) {
+    openSalon();
+    auto glowing = [this] {
+        std::vector<int> items;
+        for (int i = 0; i < S::kItems; ++i)
+            for (eng::Node* c : salon->item[i]->getChildren())
+                if (c->pictureFile() == "shelf_chosen_glow.png" && c->isVisible()) items.push_back(i);
+        return items;
+    };
+    EXPECT_EQ(glowing(), std::vector<int>{});
+    const eng::Rect box = salon->item[S::DryerItem]->rect();
+    tapItem(S::DryerItem);
+    tapItem(S::CombItem);
+    EXPECT_EQ(glowing(), (std::vector<int>{S::CombItem, S::DryerItem}));
+    EXPECT_FLOAT_EQ(salon->item[S::DryerItem]->rect().size.width, box.size.width);
+    EXPECT_FLOAT_EQ(salon->item[S::DryerItem]->rect().size.height, box.size.height);
+    drag(400, 400, 420, 420);  // the dryer comes first in the orders: it is put back
+    EXPECT_EQ(glowing(), std::vector<int>{S::CombItem});
+}
