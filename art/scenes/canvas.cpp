@@ -280,12 +280,8 @@ void drawPencilOverlay(cairo_t* cr) {
 // neighbours: white with a pink edge, so it reads on every pencil and on the panel.
 void drawChosenRing(cairo_t* cr, double w, double h) {
     roundedRect(cr, 4, 4, w - 8, h - 8, 12);
-    setColor(cr, pal::pinkHot);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    setColor(cr, pal::white);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    strokeOutline(cr, 7, pal::pinkHot, 1, true);
+    strokeOutline(cr, 3.5, pal::white);
 }
 
 void drawEraser(cairo_t* cr) {
