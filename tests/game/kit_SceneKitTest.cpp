@@ -1,5 +1,6 @@
 // The scene kit on a small scene of its own: a three-tool shelf (pick up, follow, the first
-// held tool wins, a cancelled touch puts back, rules that call back into the shelf, arrivals),
+// held tool wins, a cancelled touch puts back, rules that call back into the shelf, arrivals,
+// chosen tools that take the touches begun on them before a menu),
 // a pager's ends, pulses that do not stack and keep their build scale, bursts that remove
 // themselves.
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ public:
     eng::Sprite *forward = nullptr, *back = nullptr, *item[3] = {};
     ToolState combState = kToolUnused, brushState = kToolUnused, spongeState = kToolUnused;
     ToolState padState = kToolUnused;
-    int combMoves = 0, spongeArrived = 0, combPutBacks = 0;
+    int combMoves = 0, spongeArrived = 0, combPutBacks = 0, menuTaps = 0;
     // Rules that call back into the shelf, as a scene's own rules may.
     bool liftAgainOnPutBack = false, liftOnBrushMove = false;
     Pager pager{Pager::Hide};
@@ -40,6 +41,9 @@ public:
             pager.add(p + 1, item[p], {});
         }
         pager.setArrows(forward, {}, back, {});
+        // A shelf item that a chosen tool may come to lie on.
+        addButton("Icon-72.png", kShelfItemAt, 5, Fit::axes(), [this](eng::MenuItem*) { ++menuTaps; });
+        gripChosenTools([this](eng::Vec2 p) { return tools.claim(p); });
         return true;
     }
     void touchBegan(eng::Vec2 p) override {
@@ -63,6 +67,7 @@ public:
         setTouchEnabled(true);
     }
 
+    static constexpr eng::Vec2 kShelfItemAt{250, 650};
     static const Row<KitProbe> kRows[11];
     static const CarriedTools<KitProbe>::Tool kTools[4];
     CarriedTools<KitProbe> tools{this, kTools};
@@ -417,4 +422,31 @@ TEST_F(SceneKitTest, AShelfChosenToolIsWorkedByADragThatStartsAnywhere) {
     EXPECT_EQ(probe->comb->getPosition(), probe->combButton->getPosition()) << "home at its button";
     probe->tools.choose(&KitProbe::zone);  // not a tool of the table
     EXPECT_EQ(probe->tools.firstHeld(), nullptr);
+}
+
+// A chosen tool lying on a shelf item takes the touch that begins on it before the item's menu,
+// and that touch drives it even when a tool earlier in the table is chosen too; a choice whose
+// tap would only end chosen tools puts them all back first.
+TEST_F(SceneKitTest, ATouchThatBeginsOnAChosenToolDrivesItBeforeTheMenuUnderIt) {
+    openProbe();
+    probe->tools.choose(&KitProbe::comb);
+    probe->tools.choose(&KitProbe::brush);
+    probe->brush->setPosition(KitProbe::kShelfItemAt);
+    probe->brush->setVisible(true);
+    down(KitProbe::kShelfItemAt.x, KitProbe::kShelfItemAt.y);
+    move(300, 400);
+    EXPECT_EQ(probe->brush->getPosition(), eng::Vec2(310, 380)) << "the brush, at the finger plus its grip";
+    EXPECT_EQ(probe->combMoves, 0) << "the comb, first in the table, waits";
+    up(300, 400);
+    EXPECT_EQ(probe->menuTaps, 0);
+    EXPECT_EQ(probe->brushState, kToolPutBack);
+    EXPECT_EQ(probe->combState, kToolHeld);
+    // A hidden chosen tool claims nothing: the item under it is tapped.
+    tap(KitProbe::kShelfItemAt.x, KitProbe::kShelfItemAt.y);
+    EXPECT_EQ(probe->menuTaps, 1);
+    EXPECT_EQ(probe->combState, kToolHeld) << "the menu took that touch";
+    probe->tools.choose(&KitProbe::brush);
+    probe->tools.putAwayChosen();
+    EXPECT_EQ(probe->tools.firstHeld(), nullptr);
+    EXPECT_EQ(probe->combPutBacks, 1);
 }
