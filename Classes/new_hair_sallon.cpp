@@ -292,6 +292,10 @@ bool new_hair_sallon::init() {
     label = Label::create("sorry your hair is too short", "Marker Felt", 25);
     label->setColor({0, 0, 0});
     label->setTag(5000);
+    // A pale pill under the black line, so it reads over the chin and the hair.
+    Sprite* note = Sprite::create("short_hair_note.png");
+    note->setPosition({label->getContentSize().width / 2, label->getContentSize().height / 2});
+    label->addChild(note, -1);
     parkLabel();
     addChild(label, 100);
 

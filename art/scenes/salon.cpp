@@ -18,6 +18,8 @@ constexpr double kEyeSize = 66;    // eye width
 constexpr double kEyeTilt = 4;
 const Pt kEyeR = screenPt(kFaceX - kEyeDx, kEyeY);  // the bride's right eye, viewer's left
 const Pt kEyeL = screenPt(kFaceX + kEyeDx, kEyeY);
+// Room for the short-hair line (about 300 x 32 in the game's font) with a margin round it.
+constexpr double kShortHairNoteW = 344, kShortHairNoteH = 54;
 
 // The look with the features the shared layers fix (tilt) taken from the salon.
 BrideLook salonLook(int number) {
@@ -270,8 +272,19 @@ void drawBrows(cairo_t* cr) {
 
 void drawMouth(cairo_t* cr) { drawLips(cr, screenPt(380, kLipsY), 64, pal::lipsPink, 1, 1); }
 
+// The pale pill behind "sorry your hair is too short": the black 25-point line lies over the
+// chin and the hair, where it would not read on its own.
+void drawShortHairNote(cairo_t* cr) {
+    const double w = kShortHairNoteW, h = kShortHairNoteH;
+    softShadowRect(cr, 4, 4, w - 8, h - 10, (h - 10) / 2, 5, 0.2, 2);
+    roundedRect(cr, 4, 3, w - 8, h - 10, (h - 10) / 2);
+    fillColor(cr, pal::snow, true, 0.92);
+    strokeOutline(cr, 2, pal::pink, 0.9);
+}
+
 void addSalonRoom(AssetList& out) {
     out.push_back({"bg_makeover.png", 768, 1024, "salon", drawRoom});
+    out.push_back({"short_hair_note.png", int(kShortHairNoteW), int(kShortHairNoteH), "salon", drawShortHairNote});
     const char* bodies[3] = {"body_hairspa_ipad.png", "hairspa_char_2.png", "hairspa_char_3.png"};
     const char* eyes[3] = {"eye0_hairspa_ipad.png", "heirspa_eye2.png", "heirspa_eye3.png"};
     const char* closed[3] = {"closeeye_hairspa_ipad.png", "hair_spa_eye_2.png",

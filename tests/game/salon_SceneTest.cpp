@@ -9,6 +9,7 @@
 
 namespace {
 const eng::Color3B kBrown{193, 133, 77};
+const eng::Color3B kBlack{0, 0, 0};
 }
 
 TEST_F(SalonTest, AFreshVisitShowsNaturalLongTintedHairEyesOpenAndNoLabel) {
@@ -37,6 +38,26 @@ TEST_F(SalonTest, AFreshVisitShowsNaturalLongTintedHairEyesOpenAndNoLabel) {
     const auto calls = hostMethods();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "sendScreen"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "hideMore"), calls.end());
+}
+
+// The black 25-point line lies over the chin and the hair: a pale note drawn behind it, as
+// big as the line and a margin, keeps it readable where it shows and goes wherever it goes.
+TEST_F(SalonTest, TheShortHairLineSitsOnAPaleNoteThatCoversIt) {
+    openSalon();
+    eng::Label* line = salon->label;
+    EXPECT_EQ(line->getString(), "sorry your hair is too short");
+    EXPECT_EQ(line->getFontSize(), 25);
+    EXPECT_EQ(line->getColor(), kBlack);
+    EXPECT_EQ(line->getZOrder(), 100);
+    ASSERT_EQ(line->getChildren().size(), 1u);
+    eng::Node* note = line->getChildren()[0];
+    EXPECT_EQ(note->pictureFile(), "short_hair_note.png");
+    EXPECT_LT(note->getZOrder(), 0) << "drawn before the text";
+    const eng::Size text = line->getContentSize();
+    ASSERT_GT(text.width, 0);
+    const eng::Rect box = note->boundingBox();
+    for (eng::Vec2 corner : {eng::Vec2(0, 0), eng::Vec2(text.width, text.height)})
+        EXPECT_TRUE(box.containsPoint(corner)) << corner.x << ", " << corner.y << " of the line outside the note";
 }
 
 TEST_F(SalonTest, TheBrideFollowsTheChosenNumberAndAnyOtherShowsTheFirst) {
