@@ -80,10 +80,12 @@ bool GameWindow::resized() {
     const bool managed = flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED);
     if (!managed && w > 0 && h > 0) {
         if (w * 4 != h * 3) {
-            // Follow the side the user dragged further; the other one gives way.
+            // Follow the side the user dragged further; the other one gives way, in whole steps
+            // of 3 x 4 pixels: any other size leaves a band of a pixel beside the game.
             const int dw = w > lastW_ ? w - lastW_ : lastW_ - w, dh = h > lastH_ ? h - lastH_ : lastH_ - h;
-            if (dw * 4 > dh * 3) h = w * 4 / 3;
-            else w = h * 3 / 4;
+            const int steps = std::max(1, dw * 4 > dh * 3 ? w / 3 : h / 4);
+            w = steps * 3;
+            h = steps * 4;
         }
         keepOnScreen(w, h);
         SDL_GetWindowSize(window_, &w, &h);

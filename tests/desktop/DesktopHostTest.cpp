@@ -152,6 +152,17 @@ TEST(GameWindowShape, AResizedWindowGoesBackToThreeByFourAlongTheSideDraggedMost
         EXPECT_EQ(h, 300);
         const SDL_Rect s = window.surface();
         EXPECT_EQ(s.w * 4, s.h * 3);
+        // A side that is no whole number of steps gives way to the nearest size below that is.
+        SDL_SetWindowSize(raw, 451, 500);  // mostly wider
+        window.resized();
+        window.sizes(w, h, dw, dh);
+        EXPECT_EQ(w, 450);
+        EXPECT_EQ(h, 600);
+        SDL_SetWindowSize(raw, 449, 699);  // mostly higher
+        window.resized();
+        window.sizes(w, h, dw, dh);
+        EXPECT_EQ(w, 522);
+        EXPECT_EQ(h, 696);
         // Dragged wider than the screen allows at 3:4: the window stops at the screen's height.
         SDL_Rect screen{};
         ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(raw), &screen), 0) << SDL_GetError();
