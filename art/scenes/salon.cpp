@@ -19,7 +19,7 @@ constexpr double kEyeTilt = 4;
 const Pt kEyeR = screenPt(kFaceX - kEyeDx, kEyeY);  // the bride's right eye, viewer's left
 const Pt kEyeL = screenPt(kFaceX + kEyeDx, kEyeY);
 // Room for the short-hair line (about 300 x 32 in the game's font) with a margin round it.
-constexpr double kShortHairNoteW = 344, kShortHairNoteH = 54;
+constexpr double kShortHairNoteW = 352, kShortHairNoteH = 60;
 
 // The look with the features the shared layers fix (tilt) taken from the salon.
 BrideLook salonLook(int number) {
@@ -276,8 +276,9 @@ void drawMouth(cairo_t* cr) { drawLips(cr, screenPt(380, kLipsY), 64, pal::lipsP
 // chin and the hair, where it would not read on its own.
 void drawShortHairNote(cairo_t* cr) {
     const double w = kShortHairNoteW, h = kShortHairNoteH;
-    softShadowRect(cr, 4, 4, w - 8, h - 10, (h - 10) / 2, 5, 0.2, 2);
-    roundedRect(cr, 4, 3, w - 8, h - 10, (h - 10) / 2);
+    // The pill and its shadow keep clear of the frame, so nothing of them is cut.
+    softShadowRect(cr, 8, 6, w - 16, h - 16, (h - 16) / 2, 5, 0.2, 2);
+    roundedRect(cr, 8, 6, w - 16, h - 16, (h - 16) / 2);
     fillColor(cr, pal::snow, true, 0.92);
     strokeOutline(cr, 2, pal::pink, 0.9);
 }

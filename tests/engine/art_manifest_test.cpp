@@ -323,6 +323,21 @@ TEST_F(ArtManifest, EmptyJewelleryAndDropZonesAreFullyTransparent) {
     EXPECT_FALSE(fullyTransparent("wedding_half_crown1_ipad.png", &why)) << "crown 1 is empty " << why;
 }
 
+// Pictures whose drawing must end round inside their frame: where it ran out, the frame cut it
+// in a straight line (the tub's foam did at its right end).
+TEST_F(ArtManifest, FoamAndNotesEndInsideTheirFrames) {
+    for (const char* name : {"bath_tub_bbl_ipad.png", "short_hair_note.png"}) {
+        const auto e = std::find_if(entries.begin(), entries.end(), [&](const Entry& x) { return x.name == name; });
+        ASSERT_NE(e, entries.end()) << name;
+        const eng::PictureTrim& t = e->record.trim;
+        ASSERT_TRUE(t.valid()) << name;
+        EXPECT_GT(t.x, 0) << name;
+        EXPECT_GT(t.y, 0) << name;
+        EXPECT_LT(t.x + t.w, e->width) << name;
+        EXPECT_LT(t.y + t.h, e->height) << name;
+    }
+}
+
 // The share of a picture, laid on white, darker than the shelf card's rim: the outline that
 // lets a white dress or a see-through veil read in its small swatch.
 double darkShare(const std::string& file) {
