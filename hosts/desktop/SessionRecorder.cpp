@@ -1,6 +1,26 @@
 #include "SessionRecorder.h"
 
+#include <cctype>
+#include <cstring>
 #include <ctime>
+
+namespace {
+// The path as a shell word, so the replay command in the head can be pasted as it stands even
+// when a folder's name has spaces or quotes; a control character (a line break would end the
+// comment and start a script line) shows as '?'.
+std::string shellWord(const std::string& path) {
+    bool plain = !path.empty();
+    std::string quoted = "'";
+    for (char c : path) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
+        plain = plain && (std::isalnum(u) || std::strchr("_./-+:,@%=", c));
+        if (c == '\'') quoted += "'\\''";
+        else quoted += c;
+    }
+    return plain ? path : quoted + "'";
+}
+}  // namespace
 
 bool SessionRecorder::open(const std::string& path, int width, int height, const std::string& language,
                            unsigned seed) {
@@ -17,8 +37,8 @@ bool SessionRecorder::open(const std::string& path, int width, int height, const
     const std::string head = std::string("# A Brindelle session recorded in the desktop window on ") + when + ".\n" +
                              "# Window " + std::to_string(width) + " x " + std::to_string(height) + " pixels, language " +
                              language + ", random seed " + seedText + ". Replay it with\n" +
-                             "#   ./run headless --shots DIR " + path + "   (the last screen lands in DIR/final.png)\n" +
-                             "# or in a window: brindelle_desktop --replay " + path + "\n" +
+                             "#   ./run headless --shots DIR " + shellWord(path) + "   (the last screen lands in DIR/final.png)\n" +
+                             "# or in a window: brindelle_desktop --replay " + shellWord(path) + "\n" +
                              "#! --size " + size + " --lang " + language + " --seed " + seedText;
     line(head);
     return true;

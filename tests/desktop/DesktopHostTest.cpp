@@ -2,7 +2,9 @@
 // tells the player on the terminal and in the window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "GameWindow.h"
 #include "HostServices.h"
 #include "Pictures.h"
+#include "SessionRecorder.h"
 #include "ScriptFile.h"
 #include "base/Log.h"
 
@@ -244,4 +247,28 @@ TEST(DesktopTerminal, TheSoundLibrarysOwnMessagesShowOnlyWithVerbose) {
         EXPECT_GT(linesStartingWith(verbose, "ALSA lib"), 0) << verbose;
     }
     eng::logcapture::clear();  // the game's log outlives a run in this process
+}
+
+// The head's replay commands paste into a shell as they stand, whatever the folder is called.
+TEST(SessionRecorderHead, TheReplayCommandsNameTheRecordingAsOneShellWord) {
+    for (const char* folder : {"plain", "with space", "it's here", "caf\xc3\xa9 \"q\" $HOME"}) {
+        SCOPED_TRACE(folder);
+        const std::string dir = testsupport::tempDir("recorder-head") + "/" + folder;
+        std::filesystem::create_directories(dir);
+        const std::string path = dir + "/session.txt";
+        {
+            SessionRecorder r;
+            ASSERT_TRUE(r.open(path, 300, 400, "en", 7));
+        }
+        std::ifstream in(path);
+        std::string head((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string key = "--replay ";
+        const size_t at = head.find(key);
+        ASSERT_NE(at, std::string::npos) << head;
+        const std::string word = head.substr(at + key.size(), head.find('\n', at) - at - key.size());
+        int code = -1;
+        EXPECT_EQ(commandOutput("printf %s " + word, &code), path) << word;
+        EXPECT_EQ(code, 0);
+        EXPECT_NE(head.find("--shots DIR " + word + "   (the last screen"), std::string::npos) << head;
+    }
 }
