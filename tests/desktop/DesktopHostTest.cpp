@@ -142,30 +142,27 @@ TEST(GameWindowShape, AResizedWindowGoesBackToThreeByFourAlongTheSideDraggedMost
         // Sizes that fit the offscreen driver's 1024 x 768 screen.
         ASSERT_TRUE(window.open(300, 400, false)) << SDL_GetError();
         SDL_Window* raw = SDL_GetWindowFromID(window.id());
+        // Each step from the size before it; a side that is no whole number of 3 x 4 steps
+        // gives way to the nearest size below that is.
+        struct Step {
+            int w, h, wantW, wantH;
+        };
+        const Step steps[] = {
+            {450, 430, 450, 600},  // mostly wider
+            {440, 300, 225, 300},  // mostly lower
+            {451, 500, 450, 600},  // mostly wider, by no whole step
+            {449, 699, 522, 696},  // mostly higher, by no whole step
+        };
         int w = 0, h = 0, dw = 0, dh = 0;
-        SDL_SetWindowSize(raw, 450, 430);  // mostly wider
-        window.resized();
-        window.sizes(w, h, dw, dh);
-        EXPECT_EQ(w, 450);
-        EXPECT_EQ(h, 600);
-        SDL_SetWindowSize(raw, 440, 300);  // mostly lower
-        window.resized();
-        window.sizes(w, h, dw, dh);
-        EXPECT_EQ(w, 225);
-        EXPECT_EQ(h, 300);
-        const SDL_Rect s = window.surface();
-        EXPECT_EQ(s.w * 4, s.h * 3);
-        // A side that is no whole number of steps gives way to the nearest size below that is.
-        SDL_SetWindowSize(raw, 451, 500);  // mostly wider
-        window.resized();
-        window.sizes(w, h, dw, dh);
-        EXPECT_EQ(w, 450);
-        EXPECT_EQ(h, 600);
-        SDL_SetWindowSize(raw, 449, 699);  // mostly higher
-        window.resized();
-        window.sizes(w, h, dw, dh);
-        EXPECT_EQ(w, 522);
-        EXPECT_EQ(h, 696);
+        for (const Step& step : steps) {
+            SDL_SetWindowSize(raw, step.w, step.h);
+            window.resized();
+            window.sizes(w, h, dw, dh);
+            EXPECT_EQ(w, step.wantW) << step.w << "x" << step.h;
+            EXPECT_EQ(h, step.wantH) << step.w << "x" << step.h;
+            const SDL_Rect s = window.surface();
+            EXPECT_EQ(s.w * 4, s.h * 3) << step.w << "x" << step.h;
+        }
         // Dragged wider than the screen allows at 3:4: the window stops at the screen's height.
         SDL_Rect screen{};
         ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(raw), &screen), 0) << SDL_GetError();
