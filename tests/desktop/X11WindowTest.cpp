@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kScreenW = 1280, kScreenH = 1024;
+// The user's pictures folder, with a name that is not ASCII: it shows in the share's notice.
+const std::string kPictures = "/Bilder f\xc3\xbcr Br\xc3\xa4ute";
 
 bool installed(const char* program) {
     const std::string cmd = std::string("command -v ") + program + " > /dev/null 2>&1";
@@ -111,7 +113,7 @@ protected:
         }
         EXPECT_TRUE(display_.start(windowManager));
         dir_ = testsupport::tempDir("x11-window");
-        setenv("XDG_PICTURES_DIR", (dir_ + "/Pictures").c_str(), 1);
+        setenv("XDG_PICTURES_DIR", (dir_ + kPictures).c_str(), 1);
         app_ = std::make_unique<DesktopApp>(testWindowOptions(dir_ + "/data", "en", 450, 600));
         EXPECT_EQ(app_->start(), 0);
         SDL_SysWMinfo info;
@@ -162,7 +164,7 @@ TEST_F(X11Window, TheShareNoticeShowsInTheTitleBarInUtf8) {
     SDL_Window* window = SDL_GetWindowFromID(app_->windowId());
     for (int i = 0; i < 120 && std::string(SDL_GetWindowTitle(window)) == "Brindelle"; ++i) settle(1);
     settle(5);
-    const std::string want = "\"Brindelle \xe2\x80\x94 picture saved as " + dir_ + "/Pictures/Brindelle/Brindelle-";
+    const std::string want = "\"Brindelle \xe2\x80\x94 picture saved as " + dir_ + kPictures + "/Brindelle/Brindelle-";
     const std::string names = output("xprop -id " + xid_ + " WM_NAME _NET_WM_NAME");
     EXPECT_NE(names.find("_NET_WM_NAME(UTF8_STRING) = " + want), std::string::npos) << names;
     EXPECT_NE(names.find("WM_NAME(UTF-8) = " + want), std::string::npos) << names;
