@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -62,11 +63,20 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char buf[16] = {};
-        const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        // The server writes its number and then a line break, in two writes: the pipe stays
+        // open until the line break, or the second write fails and the server stops (a busy
+        // machine wakes the reader between the two).
+        std::string number;
+        char c = 0;
+        for (;;) {
+            const ssize_t n = read(fds[0], &c, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n != 1 || c == '\n') break;
+            number += c;
+        }
         close(fds[0]);
-        if (server_ < 0 || n <= 0) return false;
-        display_ = ":" + std::string(buf, size_t(n - (buf[n - 1] == '\n')));
+        if (server_ < 0 || number.empty() || c != '\n') return false;
+        display_ = ":" + number;
         setenv("DISPLAY", display_.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         if (windowManager) {
