@@ -17,10 +17,9 @@
 // Exits 0 when every case passes; prints one line per case and each check that failed.
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {chromium} from 'playwright-core';
+import {launch, serve} from './browser.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [webDir, headless, outDir, ...only] = process.argv.slice(2);
@@ -33,38 +32,6 @@ const FRAME = 1 / 60;
 // a quarter in some channel. Text is drawn by the browser's canvas, not FreeType, and pictures
 // pass through a 2D canvas: small differences along edges and in labels, not in the scene.
 const MAX_MEAN = 3, MAX_OFF = 0.02;
-
-// ---- a static server for the built page -----------------------------------------------------
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.json': 'application/json', '.png': 'image/png'};
-function serve(root) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(root, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
-    fs.readFile(file, (err, data) => {
-      if (err) {
-        res.writeHead(404);
-        res.end();
-        return;
-      }
-      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      res.end(data);
-    });
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
-}
-
-// ---- the browser ----------------------------------------------------------------------------
-function chromiumPath() {
-  if (process.env.BRINDELLE_CHROMIUM) return process.env.BRINDELLE_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      const p = path.join(dir, name);
-      if (fs.existsSync(p)) return p;
-    }
-  }
-  throw new Error('no chromium on PATH (or set BRINDELLE_CHROMIUM)');
-}
 
 // A phone held upright: 384 x 512 CSS pixels at 2x, the canvas 768 x 1024 pixels.
 const PHONE = {viewport: {width: 384, height: 512}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
@@ -431,14 +398,7 @@ Object.assign(cases, {
 fs.mkdirSync(outDir, {recursive: true});
 const server = await serve(webDir);
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
-const browser = await chromium.launch({
-  executablePath: chromiumPath(),
-  // playwright-core turns Chromium's sandbox off unless asked; Chromium refuses it only to root.
-  chromiumSandbox: process.getuid() !== 0,
-  // Without the network's background services: this machine's closed network refuses them.
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
-});
+const browser = await launch();
 let failed = 0;
 for (const [name, run] of Object.entries(cases)) {
   if (only.length && !only.includes(name)) continue;

@@ -1,0 +1,161 @@
+// The phone page in headless Chromium (the browser test's, tests/web/browser.mjs), as a phone
+// player meets it: 390 x 844 CSS pixels at 3x with touch, the whole browser pinned by the
+// caller (./run bench: taskset, two cores). Prints the figures bench/report.awk reads:
+//   bytes received before the first frame, page open -> first frame on localhost (median of
+//   three) and on an emulated 20 Mbit/s line with 40 ms latency, each activity scene's open
+//   time from the menu (its card tapped -> the scene running, its pictures in), and the
+//   renderer process's resident memory on the splash, the menu and in each scene.
+//
+//   node web_page.mjs WEB_DIR
+import fs from 'node:fs';
+import path from 'node:path';
+import {launch, serve} from '../tests/web/browser.mjs';
+
+const webDir = process.argv[2];
+if (!webDir || !fs.existsSync(path.join(webDir, 'index.html'))) {
+  console.error('usage: node web_page.mjs WEB_DIR (a built web host)');
+  process.exit(2);
+}
+const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+const LINE = {offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8};
+// The activity cards of the first bride and the scenes they open.
+const CARDS = [['bath1.png', 'BathView'], ['makeover1.png', 'facial_spa'], ['hairspa1.png', 'new_hair_sallon'],
+               ['makeup1.png', 'weddingmakeup'], ['dressup1.png', 'dressup_girl1']];
+const print = (group, figure, value) => console.log(`${group}\t${figure}\t${+value.toFixed(3)}`);
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The biggest renderer among this process's descendants (the page's; Chromium may keep a spare
+// one, which is small): its resident megabytes, and of those its own (without the program's
+// file pages, which every renderer shares): heap, WebAssembly memory, decoded pictures and the
+// buffers it shares with the GPU process.
+function renderer() {
+  const children = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const ppid = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ')[1];
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(pid);
+    } catch (e) { /* gone meanwhile */ }
+  }
+  let best = {resident: 0, own: 0};
+  const walk = (pid) => {
+    for (const child of children.get(pid) || []) {
+      try {
+        if (fs.readFileSync(`/proc/${child}/cmdline`, 'utf8').includes('--type=renderer')) {
+          const status = fs.readFileSync(`/proc/${child}/status`, 'utf8');
+          const mb = (key) => +(status.match(new RegExp(key + ':\\s+(\\d+)')) || [0, 0])[1] / 1024;
+          if (mb('VmRSS') > best.resident) best = {resident: mb('VmRSS'), own: mb('VmRSS') - mb('RssFile')};
+        }
+      } catch (e) { /* gone meanwhile */ }
+      walk(child);
+    }
+  };
+  walk(String(process.pid));
+  return best;
+}
+function printMemory(group, where) {
+  const r = renderer();
+  print(group, `renderer MB ${where}`, r.resident);
+  print(group, `renderer own MB ${where}`, r.own);
+}
+
+// Opens the page in a fresh context (nothing cached) and waits for the game's first frame:
+// {seconds from the page's start, bytes received by then, the page}.
+async function open(browser, url, line) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  if (line) await cdp.send('Network.emulateNetworkConditions', line);
+  // Per request: what has come so far, then what it took on the wire once finished.
+  const received = new Map();
+  cdp.on('Network.dataReceived', (e) => received.set(e.requestId, (received.get(e.requestId) || 0) + e.dataLength));
+  cdp.on('Network.loadingFinished', (e) => received.set(e.requestId, e.encodedDataLength));
+  await page.goto(url);
+  await page.waitForFunction(() => window.brindelleDebug && brindelleDebug.ready, null,
+                             {timeout: 300000, polling: 'raf'});
+  const before = [...received.values()].reduce((a, b) => a + b, 0);
+  const seconds = await page.evaluate(() => brindelleDebug.startSeconds);
+  return {seconds, bytes: before, context, page, cdp};
+}
+
+async function touch(cdp, page, type, x, y) {
+  const p = await page.evaluate(([a, b]) => brindelleDebug.toPage(a, b), [x, y]);
+  await cdp.send('Input.dispatchTouchEvent', {type, touchPoints: type === 'touchEnd' ? [] : [{x: p.x, y: p.y, id: 0}]});
+}
+async function tapAt(cdp, page, x, y) {
+  await touch(cdp, page, 'touchStart', x, y);
+  await sleep(50);
+  await touch(cdp, page, 'touchEnd', x, y);
+}
+const scene = (page, name) => page.evaluate((n) => brindelleDebug.check('scene', n), name);
+async function until(page, name, timeout = 120000) {
+  await page.waitForFunction((n) => brindelleDebug.check('scene', n) && !brindelleDebug.waiting,
+                             name, {timeout, polling: 'raf'});
+}
+async function tapPicture(cdp, page, picture) {
+  const at = await page.evaluate((p) => brindelleDebug.findPicture(p), picture);
+  if (!at) throw new Error('no ' + picture + ' on screen');
+  await tapAt(cdp, page, at.x, at.y);
+}
+// On a bride's cards: the card shown (the forward arrow tapped until it is), tapped; when.
+async function tapCard(cdp, page, picture) {
+  for (let i = 0; i < 6; ++i) {
+    const at = await page.evaluate((p) => brindelleDebug.findPicture(p), picture);
+    if (at) {
+      const t0 = Date.now();
+      await tapAt(cdp, page, at.x, at.y);
+      return t0;
+    }
+    await tapPicture(cdp, page, 'next.png');
+    await sleep(600);
+  }
+  throw new Error('no card ' + picture);
+}
+
+const server = await serve(webDir);
+const url = `http://127.0.0.1:${server.address().port}/index.html?debug`;
+const browser = await launch();
+try {
+  const runs = [];
+  for (let i = 0; i < 3; ++i) {
+    const r = await open(browser, url);
+    runs.push(r);
+    if (i < 2) await r.context.close();
+  }
+  const sorted = runs.map((r) => r.seconds).sort((a, b) => a - b);
+  print('web page', 'MB received before the first frame', runs[2].bytes / 1e6);
+  print('web page', 'first frame on localhost s', sorted[1]);
+  const {page, cdp, context} = runs[2];
+  await sleep(2000);
+  printMemory('web page', 'on the splash');
+  await tapPicture(cdp, page, 'play_portrait.png');
+  await until(page, 'HelloWorld');
+  await sleep(2000);
+  printMemory('web page', 'on the menu');
+  for (const [card, name] of CARDS) {
+    if (await scene(page, 'HelloWorld')) {
+      await tapPicture(cdp, page, 'play.png');
+      await until(page, 'char_selection');
+      await sleep(500);
+    }
+    await tapPicture(cdp, page, 'character1.png');
+    await until(page, 'girl1_selection');
+    await sleep(700);
+    const t0 = await tapCard(cdp, page, card);
+    await until(page, name);
+    print('web scenes', `${name} open ms`, Date.now() - t0);
+    await sleep(2000);
+    printMemory('web scenes', 'in ' + name);
+    await page.keyboard.press('Escape');
+    await until(page, 'char_selection');
+    await sleep(500);
+  }
+  await context.close();
+  const slow = await open(browser, url, LINE);
+  print('web page', 'first frame on 20 Mbit/s, 40 ms s', slow.seconds);
+  await slow.context.close();
+} finally {
+  await browser.close();
+  server.close();
+}
