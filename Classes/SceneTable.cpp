@@ -39,6 +39,8 @@ const std::vector<Entry>& entries() {
 
 namespace {
 
+Gate gGate;
+
 const Entry* find(const std::string& className) {
     for (const Entry& e : entries())
         if (className == e.className) return &e;
@@ -69,7 +71,11 @@ eng::Scene* make(const std::string& className) {
     return e->factory();
 }
 
+void setGate(Gate gate) { gGate = std::move(gate); }
+
 bool open(const std::string& className) {
+    const Entry* held = find(className);
+    if (held && held->factory && gGate && !gGate(*held)) return true;
     eng::Director* d = eng::Director::getInstance();
     // What was decoded ahead goes up now, and what is still missing is decoded on the workers,
     // side by side: the build finds every picture in the cache and decodes none itself.

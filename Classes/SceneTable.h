@@ -6,6 +6,7 @@
 // the scene that follows it, which the next buttons open and whose pictures are decoded ahead
 // while the scene runs.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,14 @@ const std::vector<Entry>& entries();
 // The scene made by that class's factory, or null (an unknown class, logged).
 eng::Scene* make(const std::string& className);
 // Replaces the running scene with a new one of that class; false (and the scene stays) if none.
+// A scene the gate holds back counts as opened: the host opens it again once it may.
 bool open(const std::string& className);
 // The scene after that class's on the road of play ("" for none, or for a class not listed).
 const char* nextOf(const std::string& className);
+// A host that brings pictures in while the game runs (the browser streams them) is asked
+// before a scene is built whether its pictures are here; false holds the scene back, and the
+// running one goes on. Without a gate every scene opens at once.
+using Gate = std::function<bool(const Entry&)>;
+void setGate(Gate gate);
 
 }  // namespace scenetable

@@ -6,8 +6,8 @@
 #
 #   emcmake cmake -S . -B build-web -DBRINDELLE_WEB_ASSETS=build/assets
 #
-# The asset pack is the native build's (art/ needs cairo): it is packed into one file beside the
-# page (assets.pack, listed in assets.json), which the page preloads.
+# The asset pack is the native build's (art/ needs cairo, art/web libwebp): cmake/web_pack.py
+# packs it beside the page into a first pack and one per scene, listed in index.json.
 set(BRINDELLE_WEB_ASSETS "" CACHE PATH "The generated asset pack (the native build's assets folder)")
 
 # The page calls these from JavaScript: input, lifecycle, the native methods and the debug views.
@@ -15,7 +15,7 @@ set(WEB_EXPORTS _main _malloc _free _brindelle_touches_begin _brindelle_touches_
   _brindelle_touches_end _brindelle_touches_cancel _brindelle_back_key _brindelle_enter_background
   _brindelle_enter_foreground _brindelle_surface_ready _brindelle_surface_resized _brindelle_native_saveShareCallback
   _brindelle_debug_state_json _brindelle_debug_scene_json _brindelle_debug_check
-  _brindelle_debug_find_picture _brindelle_frame _brindelle_redraw)
+  _brindelle_debug_find_picture _brindelle_frame _brindelle_redraw _brindelle_open_scene)
 list(JOIN WEB_EXPORTS "," WEB_EXPORT_LIST)
 
 add_executable(brindelle_web hosts/web/main.cpp)
@@ -28,14 +28,20 @@ target_link_options(brindelle_web PRIVATE
   "-sEXPORTED_FUNCTIONS=${WEB_EXPORT_LIST}"
   "-sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency")
 
-# The page, its scripts and the asset pack beside the module. Emscripten runs on Python, so the
-# packer does too.
+# The page, its scripts, the service worker, the app manifest and icons, and the packs beside
+# the module. Emscripten runs on Python, so the packer does too. It reads the native build: the
+# art pack, its WebP pictures (art/web) and the headless host, which tells it the road.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+get_filename_component(WEB_NATIVE_BUILD ${BRINDELLE_WEB_ASSETS} DIRECTORY)
 set(WEB_PAGE_FILES ${CMAKE_SOURCE_DIR}/hosts/web/index.html ${CMAKE_SOURCE_DIR}/hosts/web/web.js
-  ${CMAKE_SOURCE_DIR}/engine/platform/web/preload.js)
-# Run on every build (a second or so): the pictures may change without the module.
+  ${CMAKE_SOURCE_DIR}/hosts/web/sw.js ${CMAKE_SOURCE_DIR}/hosts/web/manifest.webmanifest
+  ${CMAKE_SOURCE_DIR}/engine/platform/web/preload.js
+  ${WEB_NATIVE_BUILD}/web-pictures/icon-192.png ${WEB_NATIVE_BUILD}/web-pictures/icon-512.png)
+# Run on every build: the pictures may change without the module (the packer returns at once
+# when nothing it reads has changed). The first screens are those before the bath.
 add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_FILES} ${CMAKE_BINARY_DIR}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/web_pack.py ${BRINDELLE_WEB_ASSETS} ${CMAKE_BINARY_DIR}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/web_pack.py ${BRINDELLE_WEB_ASSETS}
+    ${WEB_NATIVE_BUILD}/web-pictures ${WEB_NATIVE_BUILD}/brindelle_headless BathView ${CMAKE_BINARY_DIR}
   DEPENDS brindelle_web
   VERBATIM)

@@ -1,35 +1,168 @@
 #!/usr/bin/env python3
-"""Packs the asset pack for the web host: assets.pack holds every file of the folder, one after
-the other in name order, and assets.json lists them as [name, size] in the same order, so the
-page fetches one file (with a progress bar) and slices it. The raw pixels ("*.rgba.zst", the
-native engine's fast copies of the big pictures and the atlas pages) stay out: the browser
-decodes the PNGs.
+"""Packs the web host's files: one small pack for what the first screens show and one per
+activity scene after them, each named with a hash of its bytes (so a browser may keep it for
+good), and index.json, which tells the page what each pack holds and what each scene needs.
 
-    web_pack.py ASSET_DIR OUT_DIR
+    web_pack.py ASSET_DIR PICTURE_DIR HEADLESS STREAMED_FROM OUT_DIR
+
+ASSET_DIR is the native build's art pack (manifest.tsv: name, width, height, group, trim=,
+page=), PICTURE_DIR its pictures as WebP (art/web), HEADLESS the headless host: it prints the
+scene table (the road of play, each scene's picture groups) and shows what each scene shows
+when it opens. STREAMED_FROM is the first scene streamed: the scenes before it on the road are
+the first screens, whose pack the page waits for.
+
+A scene needs every file of its groups (pages, and pictures that are their own files), the
+file of every picture it shows when it opens (a scene shows some of another scene's pictures)
+and those of the groups no scene names (the particles' pictures, which any scene may show).
+A file goes into the pack of the first scene on the road that needs it; files no scene needs
+(and the font and particle files) go into the first pack. The sounds have a pack of their own,
+fetched first after it: music asked for before it is in starts when it comes. In a pack, pictures are
+WebP bytes under their PNG name: the page hands the game the picture, not the file.
 """
+import hashlib
 import json
 import os
+import subprocess
 import sys
+import tempfile
+
+
+def read_manifest(path):
+    """{name: (group, source file)}: a picture's file is its atlas page, or its own."""
+    pictures = {}
+    with open(path) as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) < 4:
+                continue
+            source = fields[0]
+            for field in fields[4:]:
+                if field.startswith("page="):
+                    source = field[5:].split(",")[0]
+            pictures[fields[0]] = (fields[3], source)
+    return pictures
+
+
+def shown_when_opened(headless, scene, work):
+    """The pictures the scene shows once it has opened, as the headless host plays it."""
+    dump = os.path.join(work, scene + ".json")
+    script = "wait 0.5\ndump %s\n" % dump
+    run = subprocess.run([headless, "--writable", os.path.join(work, "data"), "--scene", scene, "-"],
+                         input=script, text=True, capture_output=True)
+    if run.returncode != 0 or not os.path.exists(dump):
+        sys.exit("web_pack.py: the headless host could not open %s: %s" % (scene, run.stderr[-500:]))
+    names = set()
+    stack = [json.load(open(dump))]
+    while stack:
+        node = stack.pop()
+        if node.get("picture"):
+            names.add(os.path.basename(node["picture"]))
+        stack.extend(node.get("children", []))
+    return names
+
+
+def road_of(table):
+    """The scenes from the first, each followed by its next, then those off the road."""
+    by_name = {e["scene"]: e for e in table}
+    road, scene = [], table[0]["scene"]
+    while scene in by_name and scene not in road:
+        road.append(scene)
+        scene = by_name[scene]["next"]
+    return road + [e["scene"] for e in table if e["scene"] not in road]
+
+
+def write_pack(out, label, files, on_pages):
+    """Writes the files one after the other; returns the pack's entry for the index, which also
+    names the pictures on its atlas pages (the game finds a file of each name)."""
+    blob, listing = bytearray(), []
+    for name, path in files:
+        with open(path, "rb") as f:
+            data = f.read()
+        listing.append([name, len(blob), len(data)])
+        blob += data
+    digest = hashlib.sha256(blob).hexdigest()[:16]
+    file = "pack-%s-%s.bin" % (label, digest)
+    if not os.path.exists(os.path.join(out, file)):
+        with open(os.path.join(out, file + ".part"), "wb") as f:
+            f.write(blob)
+        os.replace(os.path.join(out, file + ".part"), os.path.join(out, file))
+    names = sorted(n for name, _ in files for n in on_pages.get(name, []))
+    return {"file": file, "bytes": len(blob), "files": listing, "onPages": names}
 
 
 def main():
-    if len(sys.argv) != 3 or not os.path.isdir(sys.argv[1]):
-        sys.exit("usage: web_pack.py ASSET_DIR OUT_DIR (build the native tree first: ./run build)")
-    src, out = sys.argv[1], sys.argv[2]
-    names = sorted(n for n in os.listdir(src)
-                   if not n.startswith(".") and not n.endswith(".rgba.zst") and os.path.isfile(os.path.join(src, n)))
-    listing = []
-    with open(os.path.join(out, "assets.pack.part"), "wb") as pack:
-        for name in names:
-            with open(os.path.join(src, name), "rb") as f:
-                data = f.read()
-            pack.write(data)
-            listing.append([name, len(data)])
-    with open(os.path.join(out, "assets.json.part"), "w") as f:
-        json.dump(listing, f, indent=0)
-    # The listing goes last: a page never sees a list that is newer than its pack.
-    os.replace(os.path.join(out, "assets.pack.part"), os.path.join(out, "assets.pack"))
-    os.replace(os.path.join(out, "assets.json.part"), os.path.join(out, "assets.json"))
+    if len(sys.argv) != 6 or not os.path.isfile(os.path.join(sys.argv[1], "manifest.tsv")):
+        sys.exit("usage: web_pack.py ASSET_DIR PICTURE_DIR HEADLESS STREAMED_FROM OUT_DIR (./run build first)")
+    src, webp, headless, streamed_from, out = sys.argv[1:]
+    inputs = [os.path.join(src, "manifest.tsv"), os.path.join(webp, "pictures.tsv"), headless, __file__]
+    index_file = os.path.join(out, "index.json")
+    if os.path.exists(index_file) and all(os.path.getmtime(index_file) > os.path.getmtime(f) for f in inputs):
+        return  # nothing changed since the last packing
+    pictures = read_manifest(os.path.join(src, "manifest.tsv"))
+    table = json.loads(subprocess.run([headless, "--scene-table"], capture_output=True, text=True, check=True).stdout)
+    groups = {e["scene"]: e["pictures"] for e in table}
+    road = road_of(table)
+    if streamed_from not in road:
+        sys.exit("web_pack.py: %s is not in the scene table" % streamed_from)
+    first = road[:road.index(streamed_from)]
+
+    # What each scene needs, in files; the groups no scene names (the particles' pictures) any
+    # scene may show.
+    named = {g for gs in groups.values() for g in gs}
+    everywhere = {source for group, source in pictures.values() if group not in named}
+    needs = {}
+    with tempfile.TemporaryDirectory() as work:
+        for scene in road:
+            files = everywhere | {source for group, source in pictures.values() if group in groups[scene]}
+            files |= {pictures[n][1] for n in shown_when_opened(headless, scene, work) if n in pictures}
+            needs[scene] = files
+    # Each file in the pack of the first scene that needs it; the first screens share one.
+    pack_of = {}
+    labels = ["first", "sounds"] + [s for s in road if s not in first]
+    for scene in road:
+        label = "first" if scene in first or set(groups[scene]) <= {g for s in first for g in groups[s]} else scene
+        for f in sorted(needs[scene]):
+            pack_of.setdefault(f, label)
+    contents = {label: [] for label in labels}
+    for name in sorted(os.listdir(src)):
+        path = os.path.join(src, name)
+        if name.startswith(".") or not os.path.isfile(path):
+            continue
+        if name.lower().endswith(".png"):
+            if name not in {source for _, source in pictures.values()} and name not in pictures:
+                continue
+            if name not in pack_of and pictures.get(name, (None, name))[1] != name:
+                continue  # a picture on a page: the page carries it
+            path = os.path.join(webp, name[:-4] + ".webp")
+            if not os.path.isfile(path):
+                sys.exit("web_pack.py: no WebP for %s in %s (./run build)" % (name, webp))
+        sound = os.path.splitext(name)[1].lower() in (".mp3", ".m4a", ".wav", ".ogg", ".aac")
+        contents["sounds" if sound else pack_of.get(name, "first")].append((name, path))
+
+    on_pages = {}
+    for name, (_, source) in pictures.items():
+        if source != name:
+            on_pages.setdefault(source, []).append(name)
+    packs = [write_pack(out, label, contents[label], on_pages) for label in labels if contents[label]]
+    where = {name: i for i, pack in enumerate(packs) for name, _, _ in pack["files"]}
+    needs = {s: {f for f in files if f in where} for s, files in needs.items()}
+    index = {
+        "packs": packs,
+        "road": road,
+        # Per scene: the packs it cannot open without, and the pictures to decode for it.
+        "scenes": {s: {"packs": sorted({where[f] for f in needs[s]}), "files": sorted(needs[s])} for s in road},
+    }
+    with open(os.path.join(out, "index.json.part"), "w") as f:
+        json.dump(index, f, indent=0)
+    # The index goes last: a page never sees an index that names a pack not written yet.
+    os.replace(os.path.join(out, "index.json.part"), os.path.join(out, "index.json"))
+    keep = {p["file"] for p in packs}
+    for name in os.listdir(out):
+        if name.startswith("pack-") and name.endswith(".bin") and name not in keep:
+            os.remove(os.path.join(out, name))
+    for name in ("assets.pack", "assets.json"):  # the single pack of earlier builds
+        if os.path.exists(os.path.join(out, name)):
+            os.remove(os.path.join(out, name))
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ struct Host {
     std::string assetDir, writableDir, language = "en";
     bool audioDevice = false;
     std::unique_ptr<AppDelegate> app;
-    std::string sceneJson, stateJson;
+    std::string sceneJson, stateJson, sceneTableJson;
 };
 
 Host& host() {
@@ -187,6 +187,15 @@ int brindelle_open_scene(const char* className) {
     return scenetable::open(className ? className : "") ? 1 : 0;
 }
 
+void brindelle_set_scene_gate(brindelle_scene_gate fn, void* context) {
+    if (!fn) return scenetable::setGate(nullptr);
+    scenetable::setGate([fn, context](const scenetable::Entry& e) {
+        std::string groups;
+        for (const std::string& g : e.pictures) groups += (groups.empty() ? "" : ",") + g;
+        return fn(context, e.className, groups.c_str()) != 0;
+    });
+}
+
 const char* brindelle_debug_scene_json(void) {
     host().sceneJson = debugviews::sceneJson();
     return host().sceneJson.c_str();
@@ -208,6 +217,18 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
 int brindelle_debug_check(const char* what, const char* value) {
     if (!what || !value) return 0;
     return debugviews::check(what, value) ? 1 : 0;
+}
+
+const char* brindelle_debug_scene_table_json(void) {
+    // Class and group names are plain identifiers: nothing in them needs escaping.
+    std::string& json = host().sceneTableJson;
+    json = "[";
+    for (const scenetable::Entry& e : scenetable::entries()) {
+        json += std::string(json.size() > 1 ? "," : "") + "{\"scene\":\"" + e.className + "\",\"pictures\":[";
+        for (size_t i = 0; i < e.pictures.size(); ++i) json += (i ? ",\"" : "\"") + e.pictures[i] + "\"";
+        json += std::string("],\"next\":\"") + e.next + "\"}";
+    }
+    return (json += "]").c_str();
 }
 
 const char* brindelle_debug_scene_name(int index) {

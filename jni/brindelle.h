@@ -92,6 +92,12 @@ void brindelle_native_saveShareCallback(void);
 
 /* Opens a scene by its class name through the scene table (tests, tours); 0 if unknown. */
 int brindelle_open_scene(const char* class_name);
+/* A host that brings a scene's pictures in while the game runs (the web host streams them) is
+ * asked before any scene is built, with the art groups of its pictures (comma separated): 0
+ * holds the scene back while the running one goes on, and the host opens it with
+ * brindelle_open_scene once its pictures are in. NULL (the default): every scene opens at once. */
+typedef int (*brindelle_scene_gate)(void* context, const char* class_name, const char* groups);
+void brindelle_set_scene_gate(brindelle_scene_gate fn, void* context);
 /* For tools (the headless host): JSON texts valid until the next call of the same function. */
 const char* brindelle_debug_scene_json(void);
 const char* brindelle_debug_state_json(void);
@@ -104,6 +110,9 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y);
  *   "host"   value = a host method the game has called
  *   "audio"  value = an exact line of the recorded audio calls */
 int brindelle_debug_check(const char* what, const char* value);
+/* The scene table: [{"scene": CLASS, "pictures": [GROUP, ...], "next": CLASS or ""}, ...] in its
+ * order, the road of play starting at the first. */
+const char* brindelle_debug_scene_table_json(void);
 /* The scenes the game has built, by class name in scene-table order; NULL past the last. */
 const char* brindelle_debug_scene_name(int index);
 /* Live engine objects (nodes, actions, textures and the rest) and live textures: leak checks. */

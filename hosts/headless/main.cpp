@@ -4,6 +4,9 @@
 //   brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]
 //                      [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-
 //
+//   brindelle_headless --scene-table    prints the scene table as JSON (the web build's packer
+//                                        reads the road of play from it)
+//
 // A script file may name options in "#!" lines at its head (a recorded session does): they
 // apply first, the command line after them.
 #include <sys/stat.h>
@@ -29,7 +32,8 @@ const char kFinalShot[] = "final.png";
 
 int usage(const char* why) {
     fprintf(stderr, "%s%susage: brindelle_headless [--size WxH] [--writable DIR] [--assets DIR] [--lang CODE]\n"
-                    "       [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-\n%s",
+                    "       [--scene NAME] [--shots DIR] [--stats] [--seed N] [--no-host METHOD]... SCRIPT|-\n"
+                    "       brindelle_headless --scene-table\n%s",
             why, *why ? "\n" : "", ScriptRunner::usage().c_str());
     return *why ? 2 : 0;
 }
@@ -95,8 +99,10 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     const std::vector<std::string> args(argv + 1, argv + argc);
     HeadlessOptions firstLook = opt;
-    for (const std::string& a : args)
+    for (const std::string& a : args) {
         if (a == "--help" || a == "-h") return usage("");
+        if (a == "--scene-table") return std::puts(brindelle_debug_scene_table_json()) < 0;
+    }
     if (int code = parseOptions(args, false, firstLook, withheld, scriptPath)) return code;
     if (scriptPath.empty()) return usage("no script given");
     struct stat st {};

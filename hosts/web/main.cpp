@@ -1,11 +1,13 @@
 // The web host: the game in a browser page, drawing with WebGL 1 into the page's canvas. The
-// page (web.js) owns everything around the game: it preloads the assets, sizes the canvas,
+// page (web.js) owns everything around the game: it streams the packs, sizes the canvas,
 // turns touches, pointers, Escape, the back gesture and page hide/show into the library's
 // calls, drives the frames from requestAnimationFrame and answers the share. This file is
 // the part that must be C++: the library's configuration, the GL context and the host methods,
 // which it forwards to the page.
 //
-//   main(language, seed)   called by the page once every asset is decoded
+//   main(language, seed)   called by the page once the first pack is in
+// A scene whose pictures are not in yet is held back (the page's gate): the page brings them
+// in under a progress bar and opens the scene then.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -28,6 +30,14 @@ EM_JS(void, web_host_call, (const char* method, const char* argument), {
 void hostMethod(void* method, int argc, const char* const* argv) {
     web_host_call(static_cast<const char*>(method), argc > 0 ? argv[0] : "");
 }
+
+// Whether the scene's pictures are in and decoded; if not, the page brings them in and opens
+// the scene itself.
+EM_JS(int, web_scene_gate, (const char* className), {
+    return Module.brindelleHost.gate(UTF8ToString(className)) ? 1 : 0;
+});
+
+int sceneGate(void*, const char* className, const char*) { return web_scene_gate(className); }
 
 // The game cannot start in this browser: the page tells the player instead of the loading bar.
 EM_JS(void, web_cannot_start, (const char* reason), {
@@ -80,6 +90,7 @@ int main(int argc, char** argv) {
     brindelle_set_device_language(language);
     brindelle_use_audio_device(1);
     brindelle_set_random_seed(seed);  // 0, as the headless host passes by default
+    brindelle_set_scene_gate(sceneGate, nullptr);
     for (int i = 0; i < brindelle_host_method_count(); ++i) {
         const char *role, *method, *signature;
         brindelle_host_method_at(i, &role, &method, &signature);

@@ -1,11 +1,14 @@
-// The web host's page: preloads the asset pack with a progress bar, starts the game, sizes the
-// canvas (portrait, filling a phone's screen, stretched to it as on every host; a column of
-// the design's 3:4 shape in a wider window), turns the browser's events into the library's
-// calls and answers the game's host methods.
+// The web host's page: fetches the first pack with a progress bar and starts the game, then
+// streams the other packs in the road's order; a scene whose pictures are not in yet waits
+// under a progress bar over the last frame. It sizes the canvas (portrait, filling a phone's
+// screen, stretched to it as on every host; a column of the design's 3:4 shape in a wider
+// window), turns the browser's events into the library's calls, answers the game's host
+// methods and installs the service worker that keeps the game for offline play.
 //
 // Page options (the query string): lang=CODE (default: the browser's language), seed=N,
 // clock=manual (time moves only through the debug hook's frames(), for tests), debug (the
-// debug hook window.brindelleDebug: state, checks, pictures, frames, shots).
+// debug hook window.brindelleDebug: state, checks, pictures, frames, shots), nosw (no
+// service worker: every file from the network).
 'use strict';
 
 (() => {
@@ -24,6 +27,8 @@
     printErr: (text) => console.log(text),
   };
   let running = false, background = false;
+  let packs = null;       // BrindelleAssets.packs, once the index is in
+  let waitingFor = null;  // the scene held back until its pictures are in
 
   // ---- the canvas -------------------------------------------------------------------------
   function layout() {
@@ -34,8 +39,11 @@
     canvas.style.height = h + 'px';
     canvas.style.left = Math.round((vw - w) / 2) + 'px';
     canvas.style.top = '0px';
+    // Never more pixels than the art has: a phone at 3x would fill 3.8 times as many, for
+    // nothing sharper. The browser scales the canvas up to its CSS size.
     const dpr = window.devicePixelRatio || 1;
-    const pw = Math.max(1, Math.round(w * dpr)), ph = Math.max(1, Math.round(h * dpr));
+    const pw = Math.max(1, Math.min(DESIGN_W, Math.round(w * dpr)));
+    const ph = Math.max(1, Math.min(DESIGN_H, Math.round(h * dpr)));
     if (canvas.width !== pw || canvas.height !== ph) {
       canvas.width = pw;
       canvas.height = ph;
@@ -70,6 +78,8 @@
     for (let s = 0; s < MAX_FINGERS; ++s) if (!used.has(s)) { slots.set(id, s); return s; }
     return -1;  // an eleventh finger: ignored until one lifts
   }
+  // While a scene waits for its pictures nothing new is touched; fingers may still lift.
+  const heldBack = (phase) => waitingFor !== null && (phase === 'begin' || phase === 'move');
   function points(list, phase, idOf) {
     const out = [];
     for (const t of list) {
@@ -87,22 +97,27 @@
     const audio = Module.brindelleAssets.audio;
     if (audio.state === 'suspended' && !background) audio.resume();
   }
+  // A move lists every finger that is down, as a phone's own move events do: a pinch whose
+  // other finger rests is still two fingers to the game.
   const touchPhases = {touchstart: 'begin', touchmove: 'move', touchend: 'end', touchcancel: 'cancel'};
   for (const [type, phase] of Object.entries(touchPhases)) {
     canvas.addEventListener(type, (e) => {
       e.preventDefault();
       wakeAudio();
-      send(phase, points(e.changedTouches, phase, (t) => 't' + t.identifier));
+      if (heldBack(phase)) return;
+      send(phase, points(phase === 'move' ? e.touches : e.changedTouches, phase, (t) => 't' + t.identifier));
+      if (phase === 'end') shareAsked();
     }, {passive: false});
   }
   // A mouse or pen is one more finger; touch pointers come as touch events above.
   const pointerPhases = {pointerdown: 'begin', pointermove: 'move', pointerup: 'end', pointercancel: 'cancel'};
   for (const [type, phase] of Object.entries(pointerPhases)) {
     canvas.addEventListener(type, (e) => {
-      if (e.pointerType === 'touch') return;
+      if (e.pointerType === 'touch' || heldBack(phase)) return;
       if (phase === 'begin') canvas.setPointerCapture(e.pointerId);
       if (phase === 'begin' || phase === 'end') wakeAudio();
       send(phase, points([e], phase, (p) => 'p' + p.pointerId));
+      if (phase === 'begin' || phase === 'end') shareAsked();
     });
   }
 
@@ -110,13 +125,14 @@
   window.addEventListener('keydown', (e) => {
     if (e.key !== 'Escape' || !running) return;
     e.preventDefault();
+    if (waitingFor !== null) return;
     if (e.repeat) return;  // a held key is one press, as on the desktop
     Module._brindelle_back_key();
   });
   history.pushState({brindelle: true}, '');
   window.addEventListener('popstate', () => {
     history.pushState({brindelle: true}, '');  // the next back gesture comes here again
-    if (running) Module._brindelle_back_key();
+    if (running && waitingFor === null) Module._brindelle_back_key();
   });
 
   // ---- background and foreground -------------------------------------------------------------
@@ -143,9 +159,13 @@
     e.preventDefault();  // asks the browser to give it back
     contextLost = true;
   });
+  // The textures come back from the pictures: those of the running scene are decoded again first.
   canvas.addEventListener('webglcontextrestored', () => {
-    contextLost = false;
-    if (running) Module._brindelle_surface_ready(canvas.width, canvas.height);  // textures come back
+    const scene = packs && packs.current();
+    (scene ? packs.prepare(scene).catch(() => {}) : Promise.resolve()).then(() => {
+      contextLost = false;
+      if (running) Module._brindelle_surface_ready(canvas.width, canvas.height);
+    });
   });
 
   // ---- the host methods ------------------------------------------------------------------------
@@ -163,6 +183,15 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
   // The share sheet with the picture as a file where the browser has one, a download otherwise.
+  // The browser opens the sheet only inside a user's gesture, and the game asks on a touch's
+  // beginning, which is none: the request waits for that touch's end (or the click's).
+  let shareWanted = null;
+  function shareAsked() {
+    if (shareWanted === null) return;
+    const fileName = shareWanted;
+    shareWanted = null;
+    share(fileName);
+  }
   function share(fileName) {
     let bytes;
     try {
@@ -192,15 +221,69 @@
     call(method, argument) {
       this.calls.push(argument ? method + ' ' + argument : method);
       if (this.calls.length > 200) this.calls.shift();
-      if (method === 'SaveImageAndroidJNI') setTimeout(() => share(argument || 'Image_Save.png'), 0);
+      if (method !== 'SaveImageAndroidJNI') return;
+      shareWanted = argument || 'Image_Save.png';
+      // Asked with no finger or button down (a timer): no gesture to wait for.
+      if (!slots.size) setTimeout(shareAsked, 0);
+    },
+    // Asked before each scene is built: true when its pictures are in. Otherwise the scene
+    // waits (the frames stop, a bar shows over the last one) until they are, then opens.
+    gate(scene) {
+      if (packs.ready(scene)) return true;
+      waitFor(scene);
+      return false;
     },
   };
+
+  // ---- a scene waiting for its pictures ---------------------------------------------------------
+  const waiting = document.getElementById('waiting'), waitFill = document.getElementById('wait-fill');
+  const trouble = document.getElementById('trouble'), troubleText = document.getElementById('trouble-text');
+  let barTimer = null;
+  function waitFor(scene) {
+    waitingFor = scene;
+    clearTimeout(barTimer);
+    // A scene whose packs are in waits only for its decoding: no bar flashes for that.
+    barTimer = setTimeout(() => { if (waitingFor === scene) waiting.hidden = false; }, 120);
+    showProgress();
+    packs.prepare(scene).then((still) => {
+      if (!still || waitingFor !== scene) return;
+      waitingFor = null;
+      clearTimeout(barTimer);
+      waiting.hidden = true;
+      withString(scene, (name) => Module._brindelle_open_scene(name));
+    }, (e) => {
+      if (waitingFor !== scene) return;
+      waiting.hidden = false;
+      offerRetry('The next scene could not load: ' + (e && e.message || e) + '.', () => waitFor(scene));
+    });
+  }
+  // After several failed tries: the reason in words and a button that tries again.
+  function offerRetry(text, again) {
+    troubleText.textContent = text + ' Check the connection and try again.';
+    trouble.hidden = false;
+    document.getElementById('retry').onclick = () => {
+      trouble.hidden = true;
+      again();
+    };
+  }
+  function showProgress() {
+    if (!packs) return;
+    if (waitingFor !== null) waitFill.style.width = Math.round(100 * packs.progress(packs.packsOf(waitingFor))) + '%';
+    if (!running) {
+      const share = packs.progress(packs.packsOf(packs.index.road[0]));
+      fill.style.width = Math.round(100 * share) + '%';
+      status.textContent = 'Loading… ' + Math.round(100 * share) + '%';
+    }
+  }
 
   // ---- frames ---------------------------------------------------------------------------------
   let lastTime = null;
   function tick(now) {
     requestAnimationFrame(tick);
-    if (!running || background || manualClock || contextLost) return;
+    if (!running || background || manualClock || contextLost || waitingFor !== null) {
+      lastTime = null;  // no catching up on the time spent waiting
+      return;
+    }
     const dt = lastTime === null ? FRAME : (now - lastTime) / 1000;
     lastTime = now;
     Module._brindelle_frame(dt);
@@ -230,7 +313,14 @@
       const r = canvas.getBoundingClientRect();
       return {x: r.left + x * r.width / DESIGN_W, y: r.top + (DESIGN_H - y) * r.height / DESIGN_H};
     },
-    frames(n) { for (let i = 0; i < n && !contextLost; ++i) Module._brindelle_frame(FRAME); },
+    // Up to n frames; fewer when a scene begins to wait for its pictures (the frames stop
+    // then, as they do on the page's own clock). Returns how many ran.
+    frames(n) {
+      let i = 0;
+      for (; i < n && !contextLost && waitingFor === null; ++i) Module._brindelle_frame(FRAME);
+      return i;
+    },
+    get waiting() { return waitingFor !== null; },
     // The frame as drawn now, as a PNG data URL (drawn again, so the buffer is there to read).
     shot() {
       Module._brindelle_redraw();
@@ -243,7 +333,8 @@
       try { return Module.FS.stat(path).size; } catch (e) { return -1; }
     },
     assets: () => ({sounds: Module.brindelleAssets.sounds.size, fonts: Module.brindelleAssets.fonts.size,
-                    failures: Module.brindelleAssets.failures}),
+                    failures: Module.brindelleAssets.failures,
+                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length}),
     persist: () => BrindelleAssets.persist(Module),
     audio: () => ({context: Module.brindelleAssets.audio.state, music: Module.brindelleAssets.player.musicPlaying()}),
     host: Module.brindelleHost,
@@ -252,17 +343,50 @@
 
   // ---- start ----------------------------------------------------------------------------------
   const status = document.getElementById('status'), fill = document.getElementById('fill');
-  Module.preRun = [() => {
-    Module.addRunDependency('brindelle-assets');
-    fetch('assets.json').then((r) => r.json()).then((list) => BrindelleAssets.preload(Module, {
-      pack: 'assets.pack', list, assetDir: '/assets', writableDir: '/data',
-      onProgress: (done, total) => {
-        fill.style.width = Math.round(100 * done / total) + '%';
-        status.textContent = 'Loading… ' + Math.round(100 * done / total) + '%';
-      },
-    })).then(() => Module.removeRunDependency('brindelle-assets'), (e) => {
-      status.textContent = 'The game could not load: ' + e;
+  const retryStart = () => new Promise((again) => {
+    document.getElementById('loading').hidden = true;
+    offerRetry('The game could not load: ' + (lastTrouble && lastTrouble.message || lastTrouble) + '.', () => {
+      document.getElementById('loading').hidden = false;
+      again();
     });
+  });
+  let lastTrouble = null;
+  async function fetchIndex() {
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        const r = await fetch('index.json', {cache: 'no-cache'});
+        if (!r.ok) throw new Error('index.json: HTTP ' + r.status);
+        return await r.json();
+      } catch (e) {
+        if (attempt >= 3) throw e;
+        await new Promise((done) => setTimeout(done, 500 << attempt));
+      }
+    }
+  }
+  // The index, the saved files and the first pack (the first scene's pictures decoded): then
+  // the game may start. After several failed tries the player is asked to try again.
+  async function prepareStart() {
+    for (;;) {
+      try {
+        if (!packs) {
+          packs = BrindelleAssets.packs(Module, await fetchIndex(), {
+            assetDir: '/assets', onProgress: showProgress,
+            onTrouble: (e) => console.warn('brindelle: streaming stopped: ' + e),
+          });
+          Module.FS.mkdirTree('/assets');
+          await BrindelleAssets.mountWritable(Module, '/data');
+        }
+        await packs.prepare(packs.index.road[0]);
+        return;
+      } catch (e) {
+        lastTrouble = e;
+        await retryStart();
+      }
+    }
+  }
+  Module.preRun = [() => {
+    Module.addRunDependency('brindelle-packs');
+    prepareStart().then(() => Module.removeRunDependency('brindelle-packs'));
   }];
   Module.postRun = [() => {
     if (Module.brindelleCannotStart) {
@@ -277,6 +401,12 @@
     debug.startSeconds = performance.now() / 1000;  // from the page's start to the game's
     debug.ready = true;
     requestAnimationFrame(tick);
+    // The rest of the road in the background; after a failure, again a little later.
+    const stream = () => packs.fetchAll().then((all) => { if (!all) setTimeout(stream, 30000); });
+    stream();
   }];
+  if ('serviceWorker' in navigator && !params.has('nosw')) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.log('brindelle: no offline play: ' + e));
+  }
   Brindelle(Module);
 })();

@@ -48,7 +48,16 @@ async function openPage(browser, url, log, device = PHONE) {
 async function load(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.brindelleDebug && window.brindelleDebug.ready, null, {timeout: 120000});
-  await page.evaluate(() => brindelleDebug.frames(1));  // the headless host's first frame
+  await frames(page, 1);  // the headless host's first frame
+}
+
+// n frames of the game; a scene that waits for its pictures is let in before the next one,
+// where the headless host would have built it.
+async function frames(page, n) {
+  while (n > 0) {
+    await page.waitForFunction(() => !brindelleDebug.waiting, null, {timeout: 60000});
+    n -= await page.evaluate((k) => brindelleDebug.frames(k), n);
+  }
 }
 
 // ---- the script, played with real input -----------------------------------------------------
@@ -62,7 +71,7 @@ class Player {
     this.dumps = {};
   }
 
-  frames(n) { return this.page.evaluate((k) => brindelleDebug.frames(k), n); }
+  frames(n) { return frames(this.page, n); }
 
   async touch(type, finger, x, y) {
     const p = await this.page.evaluate(([a, b]) => brindelleDebug.toPage(a, b), [x, y]);
@@ -174,15 +183,18 @@ const cases = {
     const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
     const started = await page.evaluate(() => brindelleDebug.startSeconds);
     console.log(`  the game started ${started.toFixed(1)} s after the page opened`);
-    // Every file of the pack fetched and decoded by the browser: each sound and font too.
-    const list = JSON.parse(fs.readFileSync(path.join(webDir, 'assets.json'), 'utf8'));
-    const assets = await page.evaluate(() => brindelleDebug.assets());
-    const of = (re) => list.filter(([name]) => re.test(name)).length;
-    if (assets.failures.length) fail('the page could not preload ' + assets.failures.join(' | '));
-    if (assets.sounds !== of(/\.(mp3|m4a|wav)$/i)) fail(`${assets.sounds} of ${of(/\.(mp3|m4a|wav)$/i)} sounds decoded`);
-    if (assets.fonts !== of(/\.(ttf|otf)$/i)) fail(`${assets.fonts} of ${of(/\.(ttf|otf)$/i)} fonts loaded`);
     const player = new Player(page, cdp, fail);
     await player.run(readScript(script));
+    // Every file of the packs fetched so far unpacked by the browser: each sound and font too.
+    const index = JSON.parse(fs.readFileSync(path.join(webDir, 'index.json'), 'utf8'));
+    const list = index.packs.flatMap((p) => p.files);
+    await page.waitForFunction((n) => brindelleDebug.assets().sounds === n, list.filter(([name]) => /\.(mp3|m4a|wav)$/i.test(name)).length,
+                               {timeout: 30000}).catch(() => {});
+    const assets = await page.evaluate(() => brindelleDebug.assets());
+    const of = (re) => list.filter(([name]) => re.test(name)).length;
+    if (assets.failures.length) fail('the page could not unpack ' + assets.failures.join(' | '));
+    if (assets.sounds !== of(/\.(mp3|m4a|wav)$/i)) fail(`${assets.sounds} of ${of(/\.(mp3|m4a|wav)$/i)} sounds decoded`);
+    if (assets.fonts !== of(/\.(ttf|otf)$/i)) fail(`${assets.fonts} of ${of(/\.(ttf|otf)$/i)} fonts loaded`);
     const shotDir = path.join(outDir, 'web');
     fs.mkdirSync(shotDir, {recursive: true});
     for (const {name, url} of player.shots) {
@@ -245,7 +257,7 @@ const cases = {
     const before = await backs();
     for (let i = 0; i < 3; ++i) await page.keyboard.down('Escape');  // the 2nd and 3rd repeat
     await page.keyboard.up('Escape');
-    await page.evaluate(() => brindelleDebug.frames(1));
+    await frames(page, 1);
     const held = (await backs()) - before;
     if (held !== 1) fail(`a held Escape was ${held} back keys`);
     await context.close();
@@ -314,7 +326,7 @@ Object.assign(cases, {
     });
     if (box.width !== 540 || box.height !== 720 || box.left !== 370 || box.pixels[0] !== 540)
       fail('the column is not 3:4 in the middle: ' + JSON.stringify(box));
-    await page.evaluate(() => brindelleDebug.frames(30));
+    await frames(page, 30);
     const p = await page.evaluate(() => {
       const at = brindelleDebug.findPicture('play_portrait.png');
       return at && brindelleDebug.toPage(at.x, at.y);
@@ -322,9 +334,9 @@ Object.assign(cases, {
     if (!p) return fail('no play button on the splash');
     await page.mouse.move(p.x, p.y);
     await page.mouse.down();
-    await page.evaluate(() => brindelleDebug.frames(1));
+    await frames(page, 1);
     await page.mouse.up();
-    await page.evaluate(() => brindelleDebug.frames(30));
+    await frames(page, 30);
     if (!(await page.evaluate(() => brindelleDebug.check('scene', 'HelloWorld')))) fail('the click did not open the menu');
     await context.close();
   },

@@ -1,8 +1,9 @@
-// The device backend of the browser build: Web Audio. The page decodes every sound of the asset
-// pack while it preloads (the browser's own mp3 and AAC decoders, engine/platform/web/preload.js);
+// The device backend of the browser build: Web Audio. The page decodes every sound of its
+// packs as it comes in (the browser's own mp3 and AAC decoders, engine/platform/web/preload.js);
 // music is one looping source through its gain, effects are sources through theirs, mixed by
-// the browser. A file the browser could not decode is skipped (an effect gets id 0), as the
-// native backend skips an undecodable file. Until the player's first touch the browser keeps
+// the browser. Music asked for before its sound came in starts when it does; an effect then is
+// not played. A file no pack holds is skipped (an effect gets id 0), as the native backend
+// skips an undecodable file. Until the player's first touch the browser keeps
 // the audio context suspended; the page resumes it then.
 #include <emscripten.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 EM_JS(int, webaudio_has, (const char* path), {
     const assets = Module.brindelleAssets;
-    return assets && assets.sounds.has(UTF8ToString(path)) ? 1 : 0;
+    return assets && assets.soundComing(UTF8ToString(path)) ? 1 : 0;
 });
 
 // Every call below goes to the page's player (preload.js), which owns the sources and gains.
@@ -59,7 +60,7 @@ private:
     // Logged once per file, as the native backend logs a file it cannot decode.
     bool playable(const std::string& path) {
         if (webaudio_has(path.c_str())) return true;
-        if (unplayable_.insert(path).second) log("Audio: cannot decode '%s' (the browser could not)", path.c_str());
+        if (unplayable_.insert(path).second) log("Audio: cannot decode '%s' (the page has no such sound)", path.c_str());
         return false;
     }
     unsigned nextId_ = 1;

@@ -1,18 +1,24 @@
-// The page's side of the engine's web backends. Before the game starts, the page fetches every
-// file of the asset pack into the module's file system and has the browser decode it into the
-// tables the backends read synchronously while the game runs:
-//   pictures  the file's bytes (their key) -> an image element the browser has loaded (it
-//             decodes it when the loader first draws it, and may drop the decoded pixels
-//             again: a thousand pictures decoded at once would not fit a phone), or
-//             {width, height, rgba} for a picture the game wrote itself (web/ImageCodecsWeb.cpp)
+// The page's side of the engine's web backends. The game's files come in packs (index.json,
+// written by cmake/web_pack.py): the first holds what the first screens show, each later one
+// what the next scene on the road needs. A pack is fetched once (retried with backoff and
+// resumed with a range request when it fails or stalls), kept in the browser's cache for the
+// next visit, and held as a Blob, which the browser keeps outside the page's memory. The
+// module's file system gets a small stand-in for each picture, sound and font (the game finds
+// the file there and hands the stand-in to its decoder); the backends read these tables
+// synchronously while the game runs:
+//   pictures  file name -> {blob, bitmap}: the bitmap is decoded when a scene that needs the
+//             picture is about to be built and closed once the game has its pixels, or when a
+//             scene that does not need it opens (web/ImageCodecsWeb.cpp)
+//   written   the bytes of a picture the game wrote itself (their key) -> {width, height, rgba}
 //   fonts     file path -> a FontFace family loaded into the document (web/FontWeb.cpp)
 //   sounds    file path -> AudioBuffer, played by `player` (web/WebAudioBackend.cpp)
 // The writable directory is the browser's IndexedDB file system (IDBFS): read back before the
-// game starts, written back by persist() whenever the host asks.
+// game starts; each file the game writes is stored on its own, and none is ever removed for
+// being absent here, so two tabs never undo each other's files.
 'use strict';
 
 const BrindelleAssets = (() => {
-  // Two 32-bit FNV-1a hashes and the length: the pictures' table key.
+  // Two 32-bit FNV-1a hashes and the length: the key of a picture by its bytes.
   function key(bytes) {
     let a = 0x811c9dc5, b = 0x01000193 ^ bytes.length;
     for (let i = 0; i < bytes.length; ++i) {
@@ -22,13 +28,28 @@ const BrindelleAssets = (() => {
     return (a >>> 0).toString(16) + (b >>> 0).toString(16) + ':' + bytes.length;
   }
 
+  // The stand-in file of a pack's picture, sound or font: this mark, then the file's name.
+  const STAND_IN = [0x89, 0x42, 0x52, 0x57, 0x0a];  // "\x89BRW\n"
+  function standIn(name) {
+    const text = new TextEncoder().encode(name);
+    const out = new Uint8Array(STAND_IN.length + text.length);
+    out.set(STAND_IN);
+    out.set(text, STAND_IN.length);
+    return out;
+  }
+  function standInName(bytes) {
+    if (bytes.length <= STAND_IN.length || STAND_IN.some((b, i) => bytes[i] !== b)) return null;
+    return new TextDecoder().decode(bytes.subarray(STAND_IN.length));
+  }
+
   function makePlayer(audio, sounds) {
     const musicGain = audio.createGain(), effectGain = audio.createGain();
     musicGain.connect(audio.destination);
     effectGain.connect(audio.destination);
-    let music = null;  // {buffer, loop, offset, startedAt, source, paused, ended}
+    let music = null;  // {path, buffer, loop, offset, startedAt, source, paused, ended}
     const effects = new Map();
     const start = () => {
+      if (!music.buffer) return;  // its sound is still on its way: it starts when it comes
       const s = audio.createBufferSource();
       s.buffer = music.buffer;
       s.loop = music.loop;
@@ -43,8 +64,15 @@ const BrindelleAssets = (() => {
     return {
       music(path, loop) {
         this.stopMusic();
-        music = {buffer: sounds.get(path), loop, offset: 0, paused: false, ended: false};
+        music = {path, buffer: sounds.get(path), loop, offset: 0, paused: false, ended: false};
         start();
+      },
+      // A sound has come in: the music waiting for it begins.
+      arrived(path) {
+        if (music && music.path === path && !music.buffer) {
+          music.buffer = sounds.get(path);
+          if (!music.paused) start();
+        }
       },
       stopMusic() {
         if (music && music.source) stopSource(music.source);
@@ -53,6 +81,7 @@ const BrindelleAssets = (() => {
       pauseMusic(paused) {
         if (!music || paused === music.paused) return;
         music.paused = paused;
+        if (!music.buffer) return;
         if (paused) {
           const played = music.offset + audio.currentTime - music.startedAt;
           music.offset = music.loop ? played % music.buffer.duration : Math.min(played, music.buffer.duration);
@@ -61,8 +90,9 @@ const BrindelleAssets = (() => {
           start();
         }
       },
-      musicPlaying() { return !!music && !music.paused && !music.ended; },
+      musicPlaying() { return !!music && !!music.buffer && !music.paused && !music.ended; },
       effect(id, path, loop) {
+        if (!sounds.has(path)) return;  // not here yet: an effect is of its moment
         const s = audio.createBufferSource();
         s.buffer = sounds.get(path);
         s.loop = loop;
@@ -84,25 +114,107 @@ const BrindelleAssets = (() => {
     };
   }
 
+  // ---- fetching a pack --------------------------------------------------------------------
+  const RETRIES = 5, STALL_MS = 10000, BACKOFF_MS = 500;
+  const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+  // The pack's bytes as a Blob. A failed or stalled download is tried again after 0.5, 1, 2,
+  // 4 s, going on from the bytes it has where the server answers a range request. `onBytes`
+  // hears every chunk's length.
+  async function download(url, size, onBytes) {
+    let parts = [], have = 0, why = '';
+    for (let attempt = 0; attempt <= RETRIES; ++attempt) {
+      if (attempt) await sleep(BACKOFF_MS << (attempt - 1));
+      const abort = new AbortController();
+      let timer = setTimeout(() => abort.abort(), STALL_MS);
+      try {
+        const response = await fetch(url, {signal: abort.signal, headers: have ? {Range: `bytes=${have}-`} : {}});
+        if (response.status === 200 && have) {  // the server sends it whole again
+          onBytes(-have);
+          parts = [];
+          have = 0;
+        } else if (!response.ok || (have && response.status !== 206)) {
+          throw new Error('HTTP ' + response.status);
+        }
+        const reader = response.body.getReader();
+        for (;;) {
+          const {done, value} = await reader.read();
+          if (done) break;
+          clearTimeout(timer);
+          timer = setTimeout(() => abort.abort(), STALL_MS);
+          if (have + value.length > size) throw new Error('longer than its index says');
+          parts.push(value);
+          have += value.length;
+          onBytes(value.length);
+        }
+        if (have !== size) throw new Error(`${have} bytes of ${size}`);
+        return new Blob(parts);
+      } catch (e) {
+        why = abort.signal.aborted ? 'no data for ' + STALL_MS / 1000 + ' s' : String(e && e.message || e);
+        console.warn(`brindelle: ${url}: ${why}${attempt < RETRIES ? ', trying again' : ''}`);
+      } finally {
+        clearTimeout(timer);
+      }
+    }
+    throw new Error(url + ': ' + why);
+  }
+
+  // The pack from the browser's cache, else downloaded and put there (its name changes with
+  // its bytes, so a cached pack is never stale).
+  async function fetchPack(url, size, onBytes) {
+    const cache = window.caches ? await caches.open('brindelle-packs').catch(() => null) : null;
+    const hit = cache && await cache.match(url).catch(() => null);
+    if (hit) {
+      const blob = await hit.blob();
+      if (blob.size === size) {
+        onBytes(size);
+        return blob;
+      }
+    }
+    const blob = await download(url, size, onBytes);
+    if (cache) await cache.put(url, new Response(blob)).catch(() => {});
+    return blob;
+  }
+
+  // Drops the cached packs of earlier builds.
+  async function prune(index) {
+    if (!window.caches) return;
+    const cache = await caches.open('brindelle-packs').catch(() => null);
+    if (!cache) return;
+    const keep = new Set(index.packs.map((p) => new URL(p.file, location.href).href));
+    for (const request of await cache.keys()) if (!keep.has(request.url)) await cache.delete(request);
+  }
+
+  // ---- the tables ---------------------------------------------------------------------------
   function create() {
     const Context = window.AudioContext || window.webkitAudioContext;
     const audio = new Context();
     const sounds = new Map();
     let readCanvas = null, textCanvas = null;
     return {
-      pictures: new Map(), fonts: new Map(), sounds, audio, key,
-      failures: [],  // the files that could not be fetched or decoded, with the reason
+      pictures: new Map(), written: new Map(), fonts: new Map(), sounds, audio, key, standInName,
+      failures: [],  // the files that could not be decoded, with the reason
       player: makePlayer(audio, sounds),
-      // Straight RGBA of a table entry, top row first.
-      pixelsOf(picture) {
-        if (picture.rgba) return picture.rgba;
+      // A sound the index lists, here or on its way.
+      soundComing: (path) => sounds.has(path) || soundsComing.has(path),
+      // Straight RGBA of a picture (a pack's by name, or one the game wrote by its bytes), top
+      // row first, or null. A pack's bitmap is closed once read: the game keeps the pixels.
+      pixels(bytes) {
+        const name = standInName(bytes);
+        if (name === null) return this.written.get(key(bytes)) || null;
+        const p = this.pictures.get(name.replace(/^.*\//, ''));
+        if (!p || !p.bitmap) return null;
+        const {width, height} = p.bitmap;
         readCanvas = readCanvas || document.createElement('canvas');
-        readCanvas.width = picture.width;
-        readCanvas.height = picture.height;
+        readCanvas.width = width;
+        readCanvas.height = height;
         const c = readCanvas.getContext('2d', {willReadFrequently: true});
-        c.clearRect(0, 0, picture.width, picture.height);
-        c.drawImage(picture, 0, 0);
-        return c.getImageData(0, 0, picture.width, picture.height).data;
+        c.drawImage(p.bitmap, 0, 0);
+        const rgba = c.getImageData(0, 0, width, height).data;
+        readCanvas.width = readCanvas.height = 1;  // no page-sized canvas kept
+        p.bitmap.close();
+        p.bitmap = null;
+        return {width, height, rgba};
       },
       textContext() {
         textCanvas = textCanvas || document.createElement('canvas');
@@ -110,19 +222,7 @@ const BrindelleAssets = (() => {
       },
     };
   }
-
-  async function decodePicture(assets, bytes, packedKey) {
-    const image = new Image();
-    const url = URL.createObjectURL(new Blob([bytes]));
-    await new Promise((loaded, failed) => {
-      image.onload = loaded;
-      image.onerror = () => failed(new Error('not a picture the browser reads'));
-      image.src = url;
-    });
-    image.width = image.naturalWidth;
-    image.height = image.naturalHeight;
-    assets.pictures.set(packedKey || key(bytes), image);
-  }
+  const soundsComing = new Set();
 
   // A particle file's embedded picture (base64 of gzip'd or zlib'd PNG), keyed by the packed
   // bytes, which is what the particle system hands the picture decoder in this build.
@@ -139,101 +239,208 @@ const BrindelleAssets = (() => {
         const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream(gzip ? 'gzip' : 'deflate'));
         picture = new Uint8Array(await new Response(stream).arrayBuffer());
       }
-      await decodePicture(assets, picture, key(packed));
+      await decodeWritten(assets, picture, key(packed));
     }
   }
 
-  async function decodeFile(assets, path, bytes) {
-    const ext = (path.match(/\.([a-z0-9]+)$/i) || ['', ''])[1].toLowerCase();
-    if (ext === 'png' || ext === 'jpg' || ext === 'jpeg') {
-      await decodePicture(assets, bytes);
-    } else if (ext === 'mp3' || ext === 'm4a' || ext === 'wav' || ext === 'ogg' || ext === 'aac') {
-      assets.sounds.set(path, await assets.audio.decodeAudioData(bytes.slice().buffer));
-    } else if (ext === 'ttf' || ext === 'otf') {
-      const family = 'brindelle-' + path.replace(/^.*\//, '').replace(/[^A-Za-z0-9]+/g, '-');
-      const face = new FontFace(family, bytes);
-      await face.load();
-      document.fonts.add(face);
-      assets.fonts.set(path, family);
-    } else if (ext === 'plist') {
-      await decodeEmbedded(assets, bytes);
+  // A picture the game wrote (or a particle file embeds), decoded now and kept by its bytes.
+  async function decodeWritten(assets, bytes, byKey) {
+    const bitmap = await createImageBitmap(new Blob([bytes]));
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    c.drawImage(bitmap, 0, 0);
+    assets.written.set(byKey || key(bytes), {width: bitmap.width, height: bitmap.height,
+                                             rgba: c.getImageData(0, 0, bitmap.width, bitmap.height).data});
+    bitmap.close();
+  }
+
+  const extension = (name) => (name.match(/\.([a-z0-9]+)$/i) || ['', ''])[1].toLowerCase();
+  const isSound = (name) => ['mp3', 'm4a', 'wav', 'ogg', 'aac'].includes(extension(name));
+
+  // Hands a pack's files over: pictures to the table (their bitmaps come later), stand-ins
+  // and the small text files into the module's file system, sounds and fonts decoded.
+  async function unpack(Module, pack, blob, assetDir) {
+    const assets = Module.brindelleAssets, FS = Module.FS;
+    for (const name of pack.onPages) FS.writeFile(assetDir + '/' + name, standIn(name));
+    for (const [name, offset, size] of pack.files) {
+      const part = blob.slice(offset, offset + size);
+      const path = assetDir + '/' + name;
+      const ext = extension(name);
+      try {
+        if (ext === 'png' || ext === 'jpg' || ext === 'jpeg') {
+          assets.pictures.set(name, {blob: part, bitmap: null});
+          FS.writeFile(path, standIn(name));
+        } else if (isSound(name)) {
+          FS.writeFile(path, standIn(name));
+          assets.sounds.set(path, await assets.audio.decodeAudioData(await part.arrayBuffer()));
+          assets.player.arrived(path);
+        } else if (ext === 'ttf' || ext === 'otf') {
+          const family = 'brindelle-' + name.replace(/[^A-Za-z0-9]+/g, '-');
+          const face = new FontFace(family, await part.arrayBuffer());
+          await face.load();
+          document.fonts.add(face);
+          assets.fonts.set(path, family);
+          FS.writeFile(path, standIn(name));
+        } else {
+          const bytes = new Uint8Array(await part.arrayBuffer());
+          FS.writeFile(path, bytes);
+          if (ext === 'plist') await decodeEmbedded(assets, bytes);
+        }
+      } catch (e) {
+        console.warn('brindelle: cannot unpack ' + name + ': ' + e);
+        assets.failures.push(name + ': ' + e);
+      }
     }
   }
 
+  // ---- the packs on the road ------------------------------------------------------------------
+  // index: {packs: [{file, bytes, files: [[name, offset, size]], onPages: [picture...]}],
+  //         road: [scene...],
+  //         scenes: {scene: {packs: [i...], files: [picture...]}}}
+  function packs(Module, index, {assetDir, onProgress, onTrouble}) {
+    const loading = new Map();  // pack index -> Promise of its unpacking
+    const unpacked = new Set();
+    const received = index.packs.map(() => 0);
+    let current = null;         // the scene whose pictures are decoded
+    const load = (i) => {
+      if (!loading.has(i)) {
+        const pack = index.packs[i];
+        const p = fetchPack(pack.file, pack.bytes, (n) => { received[i] += n; onProgress(); })
+          .then((blob) => unpack(Module, pack, blob, assetDir))
+          .then(() => { unpacked.add(i); });
+        p.catch(() => loading.delete(i));  // asked again, it starts again
+        loading.set(i, p);
+      }
+      return loading.get(i);
+    };
+    for (const pack of index.packs)
+      for (const [name] of pack.files) if (isSound(name)) soundsComing.add(assetDir + '/' + name);
+    const packsOf = (scene) => (index.scenes[scene] || {packs: [0]}).packs;
+    return {
+      index, load, packsOf,
+      current: () => current,
+      // The share of these packs' bytes received so far, 0..1.
+      progress(list) {
+        const total = list.reduce((s, i) => s + index.packs[i].bytes, 0);
+        return total ? list.reduce((s, i) => s + Math.min(received[i], index.packs[i].bytes), 0) / total : 1;
+      },
+      // Every pack the scene needs in and its pictures decoded, the pictures it does not need
+      // closed; true unless another scene was asked for meanwhile. Rejects when a pack could
+      // not be fetched.
+      async prepare(scene) {
+        await Promise.all(packsOf(scene).map(load));
+        const wanted = new Set((index.scenes[scene] || {files: []}).files);
+        current = scene;
+        const pictures = Module.brindelleAssets.pictures;
+        for (const [name, p] of pictures) {
+          if (!wanted.has(name) && p.bitmap) {
+            p.bitmap.close();
+            p.bitmap = null;
+          }
+        }
+        await Promise.all([...wanted].map(async (name) => {
+          const p = pictures.get(name);
+          if (!p || p.bitmap) return;
+          try {
+            const bitmap = await createImageBitmap(p.blob);
+            if (current === scene && !p.bitmap) p.bitmap = bitmap;
+            else bitmap.close();  // another scene came meanwhile
+          } catch (e) {
+            console.warn('brindelle: cannot decode ' + name + ': ' + e);
+          }
+        }));
+        return current === scene;
+      },
+      // The scene may be built now: nothing to fetch, its pictures decoded.
+      ready: (scene) => current === scene && packsOf(scene).every((i) => unpacked.has(i)),
+      // Every pack in the road's order, one at a time, behind whatever a scene asks for;
+      // true when all are in. The cache then keeps only this index's packs.
+      async fetchAll() {
+        for (let i = 0; i < index.packs.length; ++i) {
+          try {
+            await load(i);
+          } catch (e) {
+            onTrouble(e);
+            return false;
+          }
+        }
+        await prune(index);
+        return true;
+      },
+    };
+  }
+
+  // ---- the writable directory ------------------------------------------------------------------
   function sync(FS, populate) {
     return new Promise((done) => FS.syncfs(populate, (err) => {
-      if (err) console.warn('brindelle: the saved files could not be ' + (populate ? 'read' : 'written') + ': ' + err);
+      if (err) console.warn('brindelle: the saved files could not be read: ' + err);
       done(!err);
     }));
   }
 
-  // Fetches the pack (every file of `list`, [[name, size], ...], one after the other) and
-  // decodes each file into `assetDir`, after reading the writable directory back from
-  // IndexedDB. A file that cannot be decoded is reported on the console and left out: the game
-  // logs it as missing and goes on.
-  async function preload(Module, {pack, list, assetDir, writableDir, onProgress}) {
+  // The writable directory in IndexedDB, read back into the module's file system.
+  async function mountWritable(Module, writableDir) {
     const FS = Module.FS, assets = Module.brindelleAssets;
-    FS.mkdirTree(assetDir);
     FS.mkdirTree(writableDir);
     FS.mount(FS.filesystems.IDBFS, {}, writableDir);
     await sync(FS, true);
-    const total = list.reduce((sum, [, size]) => sum + size, 0);
-    const response = await fetch(pack);
-    if (!response.ok) throw new Error(pack + ': HTTP ' + response.status);
-    const bytes = new Uint8Array(total);
-    const reader = response.body.getReader();
-    for (let at = 0; ;) {
-      const {done, value} = await reader.read();
-      if (done) {
-        if (at !== total) throw new Error(pack + ' has ' + at + ' bytes, not ' + total);
-        break;
-      }
-      if (at + value.length > total) throw new Error(pack + ' is longer than its list');
-      bytes.set(value, at);
-      at += value.length;
-      onProgress(at, 2 * total);  // the download is the first half of the bar, decoding the rest
-    }
-    let next = 0, offset = 0, decoded = 0;
-    const files = list.map(([name, size]) => ({name, data: bytes.subarray(offset, offset += size)}));
-    const worker = async () => {
-      while (next < files.length) {
-        const {name, data} = files[next++];
-        const path = assetDir + '/' + name;
-        try {
-          FS.writeFile(path, data);
-          await decodeFile(assets, path, data);
-        } catch (e) {
-          console.warn('brindelle: cannot preload ' + name + ': ' + e);
-          assets.failures.push(name + ': ' + e);
-        }
-        decoded += data.length;
-        onProgress(total + decoded, 2 * total);
-      }
-    };
-    await Promise.all(Array.from({length: 8}, worker));
-    // The pictures the game saved on an earlier visit.
+    persisted.clear();
     for (const name of FS.readdir(writableDir)) {
-      if (!/\.(png|jpe?g)$/i.test(name)) continue;
-      try { await decodePicture(assets, FS.readFile(writableDir + '/' + name)); } catch (e) {}
+      const path = writableDir + '/' + name;
+      if (!FS.isFile(FS.stat(path).mode)) continue;
+      persisted.set(path, FS.stat(path).mtime.getTime());
+      // The pictures the game saved on an earlier visit.
+      if (/\.(png|jpe?g)$/i.test(name)) {
+        try { await decodeWritten(assets, FS.readFile(path)); } catch (e) {}
+      }
     }
+    writable = writableDir;
   }
+  const persisted = new Map();  // path -> the time of the copy in IndexedDB
+  let writable = null;
 
-  // Writes the writable directory back to IndexedDB; one write at a time, the last call wins.
+  // Stores each file of the writable directory that changed since it was last stored, on its
+  // own; a file this tab stored and the game has since removed is removed. A file another tab
+  // stored is never touched. One run at a time; a call meanwhile runs once more after it.
   let writing = null, again = false;
   function persist(Module) {
     if (writing) {
       again = true;
       return writing;
     }
-    writing = sync(Module.FS, false).then(() => {
-      writing = null;
-      if (again) {
-        again = false;
-        return persist(Module);
-      }
-    });
+    writing = store(Module).catch((e) => console.warn('brindelle: the saved files could not be written: ' + e))
+      .then(() => {
+        writing = null;
+        if (again) {
+          again = false;
+          return persist(Module);
+        }
+      });
     return writing;
   }
+  async function store(Module) {
+    if (!writable) return;
+    const FS = Module.FS, IDBFS = FS.filesystems.IDBFS;
+    const changed = [], gone = [];
+    const here = new Set();
+    for (const name of FS.readdir(writable)) {
+      const path = writable + '/' + name, stat = FS.stat(path);
+      if (!FS.isFile(stat.mode)) continue;
+      here.add(path);
+      if (persisted.get(path) !== stat.mtime.getTime()) changed.push([path, stat.mtime.getTime()]);
+    }
+    for (const path of persisted.keys()) if (!here.has(path)) gone.push(path);
+    if (!changed.length && !gone.length) return;
+    const db = await new Promise((ok, fail) => IDBFS.getDB(writable, (e, d) => (e ? fail(e) : ok(d))));
+    const tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite'), files = tx.objectStore(IDBFS.DB_STORE_NAME);
+    const done = new Promise((ok, fail) => { tx.oncomplete = ok; tx.onerror = tx.onabort = () => fail(tx.error); });
+    // All in one transaction, asked for at once (it commits when nothing more is asked).
+    for (const [path] of changed)
+      IDBFS.loadLocalEntry(path, (e, entry) => { if (!e) IDBFS.storeRemoteEntry(files, path, entry, () => {}); });
+    for (const path of gone) IDBFS.removeRemoteEntry(files, path, () => {});
+    await done;
+    for (const [path, time] of changed) persisted.set(path, time);
+    for (const path of gone) persisted.delete(path);
+  }
 
-  return {create, preload, persist, key};
+  return {create, packs, mountWritable, persist, key, decodeWritten};
 })();

@@ -1,5 +1,5 @@
-// Fonts in the browser build: the page loads every font file of the asset pack as a FontFace
-// while it preloads (engine/platform/web/preload.js), and text is drawn by a 2D canvas in that
+// Fonts in the browser build: the page loads every font file of its first pack as a FontFace
+// before the game starts (engine/platform/web/preload.js), and text is drawn by a 2D canvas in that
 // face, white, each line centred in the widest, read back as RGBA whose alpha is the coverage,
 // as the FreeType build draws it. The line height and baseline are the face's own metrics.
 #include <emscripten.h>

@@ -1,11 +1,13 @@
-// Pictures in the browser build. The browser decodes every picture while the page preloads
-// (engine/platform/web/preload.js): each file's bytes are keyed in a table, so decode() hands
-// the bytes to the page, which draws its decoded picture into a 2D canvas and reads the RGBA
-// back. Encoding goes the other way: the pixels are put into a canvas, which writes the PNG or
-// JPEG file; the picture is added to the table, so the game reads back what it wrote.
+// Pictures in the browser build. The browser decodes them (engine/platform/web/preload.js): a
+// picture of the game's packs is a stand-in file naming it, whose bitmap the page decoded
+// before the scene that shows it was built; a picture the game wrote itself (or a particle
+// file embeds) is keyed by its bytes. decode() hands the bytes to the page, which gives back
+// the RGBA. Encoding goes the other way: the pixels are put into a canvas, which writes the PNG
+// or JPEG file; the picture is added to the page's table, so the game reads back what it wrote.
 //
 // Does not: decode pictures the page never saw (a file another program put in the browser's
-// file system after the page started): they load as missing, with the reason.
+// file system after the page started), nor a pack's picture whose scene is not the one being
+// built: they load as missing, with the reason.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -23,13 +25,11 @@ namespace {
 // page has none.
 EM_JS(uint8_t*, web_decode_picture, (const uint8_t* data, int size, int* width, int* height), {
     const assets = Module.brindelleAssets;
-    if (!assets) return 0;
-    const picture = assets.pictures.get(assets.key(HEAPU8.subarray(data, data + size)));
+    const picture = assets && assets.pixels(HEAPU8.subarray(data, data + size));
     if (!picture) return 0;
-    const rgba = assets.pixelsOf(picture);
-    const out = _malloc(rgba.length);
+    const out = _malloc(picture.rgba.length);
     if (!out) return 0;
-    HEAPU8.set(rgba, out);
+    HEAPU8.set(picture.rgba, out);
     HEAP32[width >> 2] = picture.width;
     HEAP32[height >> 2] = picture.height;
     return out;
@@ -56,17 +56,18 @@ EM_JS(uint8_t*, web_encode_picture,
     const out = _malloc(text.length);
     if (!out) return 0;
     for (let i = 0; i < text.length; ++i) HEAPU8[out + i] = text.charCodeAt(i);
-    if (assets) assets.pictures.set(assets.key(HEAPU8.subarray(out, out + text.length)),
-                                    {width: width, height: height, rgba: pixels});
+    if (assets) assets.written.set(assets.key(HEAPU8.subarray(out, out + text.length)),
+                                   {width: width, height: height, rgba: pixels});
     HEAP32[size >> 2] = text.length;
     return out;
 });
 
 bool looksLikePicture(const uint8_t* d, size_t n) {
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const uint8_t standIn[5] = {0x89, 'B', 'R', 'W', '\n'};  // a pack's picture, by name
     const bool isPNG = n >= 8 && std::memcmp(d, png, 8) == 0;
     const bool isJPEG = n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
-    return isPNG || isJPEG;
+    return isPNG || isJPEG || (n > 5 && std::memcmp(d, standIn, 5) == 0);
 }
 
 bool encode(const Image& image, const std::string& path, bool withAlpha, int jpegQuality) {
@@ -94,7 +95,7 @@ Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
     uint8_t* rgba = web_decode_picture(data, int(size), &w, &h);
     if (!rgba || w <= 0 || h <= 0 || size_t(w) * size_t(h) > kMaxPixels) {
         std::free(rgba);
-        if (why) *why = "the browser could not decode it";
+        if (why) *why = "the browser could not decode it (or its scene is not the one being built)";
         return img;
     }
     img.width = w;
