@@ -251,6 +251,7 @@
       clearTimeout(barTimer);
       waiting.hidden = true;
       withString(scene, (name) => Module._brindelle_open_scene(name));
+      packs.settle(scene);
     }, (e) => {
       if (waitingFor !== scene) return;
       waiting.hidden = false;
@@ -321,6 +322,9 @@
       return i;
     },
     get waiting() { return waitingFor !== null; },
+    // Opens a scene through the scene table, as the game would (it may wait for its pictures).
+    open: (scene) => withString(scene, (name) => Module._brindelle_open_scene(name)),
+    wasmMB: () => Module.HEAPU8.length / 1048576,
     // The frame as drawn now, as a PNG data URL (drawn again, so the buffer is there to read).
     shot() {
       Module._brindelle_redraw();
@@ -334,7 +338,8 @@
     },
     assets: () => ({sounds: Module.brindelleAssets.sounds.size, fonts: Module.brindelleAssets.fonts.size,
                     failures: Module.brindelleAssets.failures,
-                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length}),
+                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length,
+                    images: [...Module.brindelleAssets.pictures.values()].filter((p) => p.image).length}),
     persist: () => BrindelleAssets.persist(Module),
     audio: () => ({context: Module.brindelleAssets.audio.state, music: Module.brindelleAssets.player.musicPlaying()}),
     host: Module.brindelleHost,
@@ -395,6 +400,7 @@
       return;
     }
     document.getElementById('loading').remove();
+    packs.settle(packs.current());  // the first scene is built
     running = true;
     layout();
     setInterval(() => BrindelleAssets.persist(Module), 3000);

@@ -6,9 +6,12 @@
 // module's file system gets a small stand-in for each picture, sound and font (the game finds
 // the file there and hands the stand-in to its decoder); the backends read these tables
 // synchronously while the game runs:
-//   pictures  file name -> {blob, bitmap}: the bitmap is decoded when a scene that needs the
-//             picture is about to be built and closed once the game has its pixels, or when a
-//             scene that does not need it opens (web/ImageCodecsWeb.cpp)
+//   pictures  file name -> {blob, bitmap, image}: before a scene is built, what it shows as it
+//             opens is decoded into bitmaps (in parallel, off the page's thread) and the rest
+//             it may show is loaded into image elements (from blob URLs), which the browser
+//             decodes only when the game asks for the picture. Either is let go once the game
+//             has the pixels, or when a scene that does not need the picture opens: the bitmap
+//             closed, the blob URL revoked (web/ImageCodecsWeb.cpp)
 //   written   the bytes of a picture the game wrote itself (their key) -> {width, height, rgba}
 //   fonts     file path -> a FontFace family loaded into the document (web/FontWeb.cpp)
 //   sounds    file path -> AudioBuffer, played by `player` (web/WebAudioBackend.cpp)
@@ -203,17 +206,17 @@ const BrindelleAssets = (() => {
         const name = standInName(bytes);
         if (name === null) return this.written.get(key(bytes)) || null;
         const p = this.pictures.get(name.replace(/^.*\//, ''));
-        if (!p || !p.bitmap) return null;
-        const {width, height} = p.bitmap;
+        const source = p && (p.bitmap || (p.image && p.image.complete && p.image.naturalWidth ? p.image : null));
+        if (!source) return null;
+        const width = source.naturalWidth || source.width, height = source.naturalHeight || source.height;
         readCanvas = readCanvas || document.createElement('canvas');
         readCanvas.width = width;
         readCanvas.height = height;
         const c = readCanvas.getContext('2d', {willReadFrequently: true});
-        c.drawImage(p.bitmap, 0, 0);
+        c.drawImage(source, 0, 0);
         const rgba = c.getImageData(0, 0, width, height).data;
         readCanvas.width = readCanvas.height = 1;  // no page-sized canvas kept
-        p.bitmap.close();
-        p.bitmap = null;
+        letGo(p);
         return {width, height, rgba};
       },
       textContext() {
@@ -223,6 +226,37 @@ const BrindelleAssets = (() => {
     };
   }
   const soundsComing = new Set();
+
+  // A picture's decoded or loaded form let go: the bitmap closed, the blob URL revoked.
+  function letGo(p) {
+    if (p.bitmap) p.bitmap.close();
+    if (p.image) {
+      URL.revokeObjectURL(p.image.src);
+      p.image.removeAttribute('src');
+    }
+    p.bitmap = p.image = null;
+  }
+
+  // The picture ready for the game to ask for: as a bitmap (decoded now) or an image element
+  // (loaded, decoded when asked). Resolves false when `stale()` says it is no longer wanted.
+  async function ready(p, decodeNow, stale) {
+    if (decodeNow ? p.bitmap : (p.bitmap || p.image)) return;
+    if (decodeNow) {
+      const bitmap = await createImageBitmap(p.blob);
+      if (stale() || p.bitmap) bitmap.close();
+      else p.bitmap = bitmap;
+      return;
+    }
+    const image = new Image();
+    image.src = URL.createObjectURL(p.blob);
+    await new Promise((loaded, failed) => {
+      image.onload = loaded;
+      image.onerror = () => failed(new Error('not a picture the browser reads'));
+    }).finally(() => {
+      if (stale() || p.image || p.bitmap) URL.revokeObjectURL(image.src);
+    });
+    if (!stale() && !p.image && !p.bitmap) p.image = image;
+  }
 
   // A particle file's embedded picture (base64 of gzip'd or zlib'd PNG), keyed by the packed
   // bytes, which is what the particle system hands the picture decoder in this build.
@@ -328,27 +362,27 @@ const BrindelleAssets = (() => {
       // not be fetched.
       async prepare(scene) {
         await Promise.all(packsOf(scene).map(load));
-        const wanted = new Set((index.scenes[scene] || {files: []}).files);
+        const {files, shown} = index.scenes[scene] || {files: [], shown: []};
+        const wanted = new Set(files), opening = new Set(shown);
         current = scene;
         const pictures = Module.brindelleAssets.pictures;
-        for (const [name, p] of pictures) {
-          if (!wanted.has(name) && p.bitmap) {
-            p.bitmap.close();
-            p.bitmap = null;
-          }
-        }
-        await Promise.all([...wanted].map(async (name) => {
+        for (const [name, p] of pictures) if (!wanted.has(name)) letGo(p);
+        const stale = () => current !== scene;  // another scene came meanwhile
+        await Promise.all([...wanted].map((name) => {
           const p = pictures.get(name);
-          if (!p || p.bitmap) return;
-          try {
-            const bitmap = await createImageBitmap(p.blob);
-            if (current === scene && !p.bitmap) p.bitmap = bitmap;
-            else bitmap.close();  // another scene came meanwhile
-          } catch (e) {
-            console.warn('brindelle: cannot decode ' + name + ': ' + e);
-          }
+          return p && ready(p, opening.has(name), stale).catch((e) => console.warn('brindelle: cannot decode ' + name + ': ' + e));
         }));
         return current === scene;
+      },
+      // The scene has been built: a bitmap it did not take (its picture was in the game's
+      // cache already) goes back to an image element, decoded only if the game asks again.
+      settle(scene) {
+        if (current !== scene) return;
+        for (const p of Module.brindelleAssets.pictures.values()) {
+          if (!p.bitmap) continue;
+          letGo(p);
+          ready(p, false, () => current !== scene).catch(() => {});
+        }
       },
       // The scene may be built now: nothing to fetch, its pictures decoded.
       ready: (scene) => current === scene && packsOf(scene).every((i) => unpacked.has(i)),
