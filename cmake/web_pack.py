@@ -7,12 +7,13 @@ good), and index.json, which tells the page what each pack holds and what each s
 
 ASSET_DIR is the native build's art pack (manifest.tsv: name, width, height, group, trim=,
 page=), PICTURE_DIR its pictures as WebP (art/web), HEADLESS the headless host: it prints the
-scene table (the road of play, each scene's picture groups) and shows what each scene shows
-when it opens. STREAMED_FROM is the first scene streamed: the scenes before it on the road are
+scene table (the road of play, each scene's picture groups) and tells what each scene has
+loaded once it has opened. STREAMED_FROM is the first scene streamed: the scenes before it on the road are
 the first screens, whose pack the page waits for.
 
 A scene needs every file of its groups (pages, and pictures that are their own files), the
-file of every picture it shows when it opens (a scene shows some of another scene's pictures)
+file of every picture it has loaded once it has opened (a scene shows some of another scene's
+pictures)
 and those of the groups no scene names (the particles' pictures, which any scene may show).
 A file goes into the pack of the first scene on the road that needs it; files no scene needs
 (and the font and particle files) go into the first pack. The sounds have a pack of their own,
@@ -44,21 +45,16 @@ def read_manifest(path):
 
 
 def shown_when_opened(headless, scene, work):
-    """The pictures the scene shows once it has opened, as the headless host plays it."""
-    dump = os.path.join(work, scene + ".json")
-    script = "wait 0.5\ndump %s\n" % dump
+    """The pictures the scene has loaded once it has opened (it shows them, or holds them for its
+    animations), as the headless host plays it."""
+    state = os.path.join(work, scene + ".json")
+    script = "wait 0.5\nstate %s\n" % state
     run = subprocess.run([headless, "--writable", os.path.join(work, "data"), "--scene", scene, "-"],
                          input=script, text=True, capture_output=True)
-    if run.returncode != 0 or not os.path.exists(dump):
+    if run.returncode != 0 or not os.path.exists(state):
         sys.exit("web_pack.py: the headless host could not open %s: %s" % (scene, run.stderr[-500:]))
-    names = set()
-    stack = [json.load(open(dump))]
-    while stack:
-        node = stack.pop()
-        if node.get("picture"):
-            names.add(os.path.basename(node["picture"]))
-        stack.extend(node.get("children", []))
-    return names
+    with open(state) as f:
+        return {os.path.basename(name) for name in json.load(f).get("textures", [])}
 
 
 def road_of(table):

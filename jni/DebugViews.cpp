@@ -1,5 +1,6 @@
 #include "DebugViews.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "director/Director.h"
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
+#include "render/TextureCache.h"
 #include "scene/Node.h"
 #include "scene/NodeWalk.h"
 #include "scene/Scene.h"
@@ -140,6 +142,11 @@ std::string stateJson() {
     list<std::string>(o, rec ? rec->calls() : std::vector<std::string>{}, plain);
     o << ",\"log\":";
     list<std::string>(o, logcapture::lines(), plain);
+    // The pictures the texture cache holds (what the running scene has loaded), sorted.
+    std::vector<std::string> textures = d->getTextureCache()->names();
+    std::sort(textures.begin(), textures.end());
+    o << ",\"textures\":";
+    list<std::string>(o, textures, plain);
     o << "}";
     return o.str();
 }

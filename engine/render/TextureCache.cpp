@@ -137,6 +137,12 @@ void TextureCache::removeUnused() {
     dropUnused(pages_);  // after the pictures, which hold their pages
 }
 
+std::vector<std::string> TextureCache::names() const {
+    std::vector<std::string> out;
+    for (const auto& entry : textures_) out.push_back(entry.first);
+    return out;
+}
+
 size_t TextureCache::bytes() const {
     size_t sum = 0;
     for (const auto* map : {&textures_, &pages_})

@@ -12,6 +12,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Ref.h"
 #include "render/PictureManifest.h"
@@ -41,6 +42,8 @@ public:
     void removeUnused();  // drops textures only the cache holds, then pages no picture holds
     void removeAll();
     size_t size() const { return textures_.size(); }
+    // The names of the cached pictures, in no order.
+    std::vector<std::string> names() const;
     size_t pageCount() const { return pages_.size(); }
     // What the cached textures and pages take on the GPU: 4 bytes a pixel (a region takes none).
     size_t bytes() const;

@@ -6,7 +6,7 @@
 'use strict';
 
 const SHELL = 'brindelle-shell', PACKS = 'brindelle-packs';
-const SHELL_FILES = ['./', 'index.html', 'web.js', 'preload.js', 'brindelle.js', 'brindelle.wasm', 'index.json',
+const SHELL_FILES = ['index.html', 'web.js', 'preload.js', 'brindelle.js', 'brindelle.wasm', 'index.json',
                      'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (e) => {
@@ -34,5 +34,10 @@ self.addEventListener('fetch', (e) => {
       e.waitUntil(caches.open(SHELL).then((c) => c.put(keyOf(request), copy)));
     }
     return response;
-  }, () => caches.open(SHELL).then((c) => c.match(keyOf(request))).then((hit) => hit || Response.error())));
+  }, async () => {
+    const cache = await caches.open(SHELL);
+    // The page by any address of its folder ("/", "/?lang=de"): the one page there is.
+    const hit = await cache.match(keyOf(request)) || (request.mode === 'navigate' && await cache.match('index.html'));
+    return hit || Response.error();
+  }));
 });

@@ -408,7 +408,10 @@
     debug.ready = true;
     requestAnimationFrame(tick);
     // The rest of the road in the background; after a failure, again a little later.
-    const stream = () => packs.fetchAll().then((all) => { if (!all) setTimeout(stream, 30000); });
+    const stream = () => packs.fetchAll().then((all) => {
+      if (all) debug.streamed = true;
+      else setTimeout(stream, 30000);
+    });
     stream();
   }];
   if ('serviceWorker' in navigator && !params.has('nosw')) {

@@ -1,5 +1,6 @@
-// What the browser test and the web bench share: a static server for the built page and the
-// system's Chromium, launched as this machine allows.
+// What the browser test and the web bench share: a static server for the built page (it
+// answers range requests, as a real one does) and the system's Chromium, launched as this
+// machine allows.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -22,7 +23,16 @@ export function serve(root, hook = () => false) {
         res.end();
         return;
       }
-      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      const type = types[path.extname(file)] || 'application/octet-stream';
+      // A download going on where it stopped asks for the rest.
+      const range = /^bytes=(\d+)-$/.exec(req.headers.range || '');
+      if (range && +range[1] < data.length) {
+        res.writeHead(206, {'Content-Type': type, 'Accept-Ranges': 'bytes',
+                            'Content-Range': `bytes ${range[1]}-${data.length - 1}/${data.length}`});
+        res.end(data.subarray(+range[1]));
+        return;
+      }
+      res.writeHead(200, {'Content-Type': type, 'Accept-Ranges': 'bytes'});
       res.end(data);
     });
   });

@@ -77,13 +77,11 @@ class Player {
     const p = await this.page.evaluate(([a, b]) => brindelleDebug.toPage(a, b), [x, y]);
     if (type === 'touchEnd') this.fingers.delete(finger);
     else this.fingers.set(finger, p);
-    const touchPoints = [...this.fingers].map(([id, q]) => ({x: q.x, y: q.y, id}));
-    if (type === 'touchEnd' && touchPoints.length) {
-      // One finger lifts while others stay: the rest move on, the lifted one ends.
-      await this.cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints});
-    } else {
-      await this.cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
-    }
+    // A touchEnd lists the fingers that lift (the others stay down); a start or move lists
+    // every finger that is down.
+    const touchPoints = type === 'touchEnd' ? [{x: p.x, y: p.y, id: finger}]
+      : [...this.fingers].map(([id, q]) => ({x: q.x, y: q.y, id}));
+    await this.cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
   }
 
   async tap(x, y) {
@@ -119,6 +117,19 @@ class Player {
         await this.tap(p.x, p.y);
       } else if (cmd === 'down' || cmd === 'move' || cmd === 'up') {
         await this.touch({down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[cmd], num[0], num[1], num[2]);
+        await this.frames(1);
+      } else if (cmd === 'drag') {
+        const steps = num[4] || 10;
+        await this.touch('touchStart', 0, num[0], num[1]);
+        await this.frames(1);
+        for (let i = 1; i <= steps; ++i) {
+          await this.touch('touchMove', 0, num[0] + (num[2] - num[0]) * i / steps, num[1] + (num[3] - num[1]) * i / steps);
+          await this.frames(1);
+        }
+        await this.touch('touchEnd', 0, num[2], num[3]);
+        await this.frames(1);
+      } else if (cmd === 'scene') {
+        await this.page.evaluate((name) => brindelleDebug.open(name), args[0]);
         await this.frames(1);
       } else if (cmd === 'back') {
         await this.page.keyboard.press('Escape');
@@ -406,9 +417,193 @@ Object.assign(cases, {
   },
 });
 
+// What the test's server does to some requests (a case sets it): true when it answered.
+const network = {hook: () => false};
+
+// On to a bride's cards, through the splash, the menu and the character selection.
+async function toCards(player) {
+  await player.run(readScript(path.join(here, 'play.txt')).filter(({n}) => n < 21));
+}
+
+// A tap whose scene may wait for its pictures: the frame after it does not wait with it.
+async function tapNoWait(player, picture) {
+  const p = await player.find(picture);
+  if (!p) throw new Error('no ' + picture + ' on screen');
+  await player.touch('touchStart', 0, p.x, p.y);
+  await player.page.evaluate(() => brindelleDebug.frames(1));
+  await player.touch('touchEnd', 0, p.x, p.y);
+  await player.page.evaluate(() => brindelleDebug.frames(1));
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+Object.assign(cases, {
+  async pinch(browser, base, fail, log) {
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    const player = new Player(page, cdp, fail);
+    await player.run(readScript(path.join(here, 'pinch.txt')));
+    const sizes = (dump) => {
+      const out = new Map();
+      const walk = (n) => {
+        if (n.class === 'Sprite' && n.picture) out.set(n.picture, n.scale[0]);
+        (n.children || []).forEach(walk);
+      };
+      walk(dump);
+      return out;
+    };
+    const before = sizes(player.dumps['before.json']), after = sizes(player.dumps['after.json']);
+    const grown = [...after].filter(([picture, k]) => before.has(picture) && k > 2 * before.get(picture));
+    if (grown.length !== 1) fail('the pinch with a resting finger did not grow the sticker: ' + JSON.stringify(grown));
+    await context.close();
+  },
+
+  async share(browser, base, fail, log) {
+    // The share sheet, as a phone's browser has it: it opens only inside a user's gesture.
+    const context = await browser.newContext({...PHONE, acceptDownloads: true});
+    await context.addInitScript(() => {
+      navigator.canShare = () => true;
+      navigator.share = (data) => {
+        window.sharedWith = {files: data.files.length, inGesture: navigator.userActivation.isActive};
+        return navigator.userActivation.isActive ? Promise.resolve() : Promise.reject(new DOMException('no gesture', 'NotAllowedError'));
+      };
+    });
+    const page = await context.newPage();
+    page.on('console', (m) => log.push(m.text()));
+    await load(page, base + '?debug&clock=manual');
+    const player = new Player(page, await context.newCDPSession(page), fail);
+    const script = readScript(path.join(here, 'share.txt'));
+    const at = script.findIndex(({words}) => words.join(' ') === 'tapnode btn_Share.png');
+    await player.run(script.slice(0, at));
+    await sleep(5500);  // long after the last finger lifted
+    await player.run(script.slice(at));
+    const shared = await page.evaluate(() => window.sharedWith);
+    if (!shared || !shared.inGesture || shared.files !== 1) fail('the share sheet was not asked inside the tap: ' + JSON.stringify(shared));
+    await context.close();
+  },
+
+  async tabs(browser, base, fail, log) {
+    const url = base + '?debug&clock=manual';
+    const a = await openPage(browser, url, log);
+    const b = await a.context.newPage();
+    await load(b, url);  // open before the picture is saved: its folder has none
+    await new Player(a.page, a.cdp, fail).run(readScript(path.join(here, 'share.txt')));
+    await a.page.evaluate(() => brindelleDebug.persist());
+    await b.evaluate(() => brindelleDebug.persist());
+    await a.page.evaluate(() => brindelleDebug.persist());
+    const c = await a.context.newPage();
+    await load(c, url);
+    const size = await c.evaluate(() => brindelleDebug.fileSize('/data/Image_Save.png'));
+    const saved = await a.page.evaluate(() => brindelleDebug.fileSize('/data/Image_Save.png'));
+    if (size <= 0 || size !== saved) fail(`a new tab finds ${size} bytes of the saved picture, not ${saved}`);
+    await a.context.close();
+  },
+
+  async streaming(browser, base, fail, log) {
+    // The bath's pack is held back; its first answer breaks off halfway.
+    let release, cut = false;
+    const held = new Promise((done) => { release = done; });
+    const ranges = [];
+    network.hook = (req, res, file) => {
+      if (!/pack-BathView-/.test(file)) return false;
+      if (req.headers.range) ranges.push(req.headers.range);
+      if (cut) return false;
+      cut = true;
+      held.then(() => {
+        const data = fs.readFileSync(file);
+        res.writeHead(200, {'Content-Length': data.length, 'Accept-Ranges': 'bytes'});
+        res.write(data.subarray(0, data.length >> 1), () => setTimeout(() => res.destroy(), 50));
+      });
+      return true;
+    };
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    const player = new Player(page, cdp, fail);
+    await toCards(player);
+    await tapNoWait(player, 'bath1.png');
+    await sleep(400);
+    const shown = await page.evaluate(() => ({waiting: brindelleDebug.waiting, bar: !document.getElementById('waiting').hidden}));
+    if (!shown.waiting || !shown.bar) fail('the bath did not wait under a bar for its pictures: ' + JSON.stringify(shown));
+    await page.screenshot({path: path.join(outDir, 'streaming-bar.png')});
+    await player.expect('scene', 'girl1_selection', 'while waiting');
+    release();
+    await page.waitForFunction(() => !brindelleDebug.waiting, null, {timeout: 30000}).catch(() => fail('the bath never opened'));
+    await player.frames(30);
+    await player.expect('scene', 'BathView', 'after the pack came');
+    await player.expect('picture', 'body_ipad.png', 'after the pack came');
+    if (!ranges.length) fail('the broken download started again from zero');
+    if (await page.evaluate(() => !document.getElementById('waiting').hidden)) fail('the bar stayed');
+    await page.screenshot({path: path.join(outDir, 'streaming-bath.png')});
+    const state = await page.evaluate(() => brindelleDebug.state());
+    if (state.log.some((l) => /cannot/.test(l))) fail('the game logged a failure: ' + state.log.filter((l) => /cannot/.test(l)).join(' | '));
+    await context.close();
+  },
+
+  async outage(browser, base, fail, log) {
+    // No pack comes while the network is down: words and a button, and the button tries again.
+    let down = /pack-first-/;
+    network.hook = (req, res, file) => {
+      if (!down || !down.test(file)) return false;
+      res.writeHead(503);
+      res.end();
+      return true;
+    };
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    page.on('console', (m) => log.push(m.text()));
+    const url = base + '?debug&clock=manual';
+    await page.goto(url);
+    const trouble = async (what) => {
+      await page.waitForFunction(() => !document.getElementById('trouble').hidden, null, {timeout: 30000})
+        .catch(() => fail(what + ': no word to the player'));
+      const text = await page.evaluate(() => document.getElementById('trouble-text').textContent);
+      if (!/could not load/.test(text)) fail(what + ': the page says ' + JSON.stringify(text));
+    };
+    await trouble('the first pack');
+    await page.screenshot({path: path.join(outDir, 'outage-start.png')});
+    down = /pack-BathView-/;
+    await page.click('#retry');
+    await page.waitForFunction(() => window.brindelleDebug && brindelleDebug.ready, null, {timeout: 30000})
+      .catch(() => fail('the game did not start after the retry'));
+    await frames(page, 1);
+    const player = new Player(page, await context.newCDPSession(page), fail);
+    await toCards(player);
+    await tapNoWait(player, 'bath1.png');
+    await trouble('the bath');
+    await player.expect('scene', 'girl1_selection', 'while the network is down');
+    down = null;
+    await page.click('#retry');
+    await page.waitForFunction(() => !brindelleDebug.waiting, null, {timeout: 30000}).catch(() => fail('the bath never opened'));
+    await player.frames(30);
+    await player.expect('scene', 'BathView', 'after the retry');
+    await context.close();
+  },
+
+  async offline(browser, base, fail, log) {
+    const url = base + '?debug&clock=manual';
+    const {context, page} = await openPage(browser, url, log);
+    await page.waitForFunction(() => brindelleDebug.streamed && navigator.serviceWorker.controller, null, {timeout: 60000})
+      .catch(() => fail('the packs were not all fetched, or no service worker took the page'));
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    if (manifest.name !== 'Brindelle' || manifest.display !== 'fullscreen' || manifest.orientation !== 'portrait' ||
+        manifest.icons.length < 2) fail('the app manifest is not an installable one: ' + JSON.stringify(manifest));
+    await context.setOffline(true);
+    await load(page, url);
+    const icons = await page.evaluate(async () => (await fetch('icon-512.png')).ok);
+    if (!icons) fail('the icons are not kept for offline');
+    const index = JSON.parse(fs.readFileSync(path.join(webDir, 'index.json'), 'utf8'));
+    for (const scene of index.road) {
+      await page.evaluate((name) => brindelleDebug.open(name), scene);
+      await frames(page, 20);
+      if (!(await page.evaluate((name) => brindelleDebug.check('scene', name), scene))) fail(`offline, ${scene} did not open`);
+    }
+    const state = await page.evaluate(() => brindelleDebug.state());
+    if (state.log.some((l) => /cannot/.test(l))) fail('offline, the game logged ' + state.log.filter((l) => /cannot/.test(l)).join(' | '));
+    await context.close();
+  },
+});
+
 // ---- main -------------------------------------------------------------------------------------
 fs.mkdirSync(outDir, {recursive: true});
-const server = await serve(webDir);
+const server = await serve(webDir, (req, res, file) => network.hook(req, res, file));
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await launch();
 let failed = 0;
@@ -421,6 +616,7 @@ for (const [name, run] of Object.entries(cases)) {
   } catch (e) {
     failures.push(String(e && e.stack || e));
   }
+  network.hook = () => false;
   console.log(`${failures.length ? 'FAIL' : 'ok'}  ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
   for (const f of failures) console.log('  ' + f);
   if (failures.length) {

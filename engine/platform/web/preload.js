@@ -118,7 +118,7 @@ const BrindelleAssets = (() => {
   }
 
   // ---- fetching a pack --------------------------------------------------------------------
-  const RETRIES = 5, STALL_MS = 10000, BACKOFF_MS = 500;
+  const RETRIES = 4, STALL_MS = 10000, BACKOFF_MS = 500;
   const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
   // The pack's bytes as a Blob. A failed or stalled download is tried again after 0.5, 1, 2,
