@@ -458,26 +458,29 @@ Object.assign(cases, {
   },
 
   async share(browser, base, fail, log) {
-    // The share sheet, as a phone's browser has it: it opens only inside a user's gesture.
+    // The share sheet, as a phone's browser has it: it opens only inside a user's gesture,
+    // which a touch's beginning is not on a phone (this Chromium's emulated touches count
+    // from the start, so the test asks which event the share came in).
     const context = await browser.newContext({...PHONE, acceptDownloads: true});
     await context.addInitScript(() => {
       navigator.canShare = () => true;
       navigator.share = (data) => {
-        window.sharedWith = {files: data.files.length, inGesture: navigator.userActivation.isActive};
-        return navigator.userActivation.isActive ? Promise.resolve() : Promise.reject(new DOMException('no gesture', 'NotAllowedError'));
+        window.sharedWith = {files: data.files.length, during: window.event ? window.event.type : 'no event'};
+        return Promise.resolve();
       };
     });
     const page = await context.newPage();
     page.on('console', (m) => log.push(m.text()));
     await load(page, base + '?debug&clock=manual');
     const player = new Player(page, await context.newCDPSession(page), fail);
-    const script = readScript(path.join(here, 'share.txt'));
-    const at = script.findIndex(({words}) => words.join(' ') === 'tapnode btn_Share.png');
-    await player.run(script.slice(0, at));
-    await sleep(5500);  // long after the last finger lifted
-    await player.run(script.slice(at));
+    // The canvas, as the pinch's script opens it; its share button asks as the finger lands.
+    const script = readScript(path.join(here, 'pinch.txt'));
+    await player.run(script.slice(0, script.findIndex(({words}) => words.join(' ') === 'expect scene Design') + 1));
+    await player.run([{n: 0, words: ['tap', '700', '900']}, {n: 0, words: ['wait', '0.2']},
+                      {n: 0, words: ['expect', 'host', 'SaveImageAndroidJNI']}]);
     const shared = await page.evaluate(() => window.sharedWith);
-    if (!shared || !shared.inGesture || shared.files !== 1) fail('the share sheet was not asked inside the tap: ' + JSON.stringify(shared));
+    if (!shared || shared.during !== 'touchend' || shared.files !== 1)
+      fail('the share sheet was not asked for in the tap\'s end: ' + JSON.stringify(shared));
     await context.close();
   },
 
