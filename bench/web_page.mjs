@@ -4,7 +4,8 @@
 //   bytes received before the first frame, page open -> first frame on localhost (median of
 //   three) and on an emulated 20 Mbit/s line with 40 ms latency, each activity scene's open
 //   time from the menu (its card tapped -> the scene running, its pictures in), and the
-//   renderer process's resident memory on the splash, the menu and in each scene.
+//   renderer process's resident memory on the splash, the menu, in each scene and after six
+//   rounds of them.
 //
 //   node web_page.mjs WEB_DIR
 import fs from 'node:fs';
@@ -133,24 +134,34 @@ try {
   await until(page, 'HelloWorld');
   await sleep(2000);
   printMemory('web page', 'on the menu');
-  for (const [card, name] of CARDS) {
-    if (await scene(page, 'HelloWorld')) {
-      await tapPicture(cdp, page, 'play.png');
+  // Each card's scene from the bride's cards and back, six rounds: the first one's figures,
+  // and the memory once all six are done (it does not grow from round to round).
+  for (let round = 0; round < 6; ++round) {
+    for (const [card, name] of CARDS) {
+      if (await scene(page, 'HelloWorld')) {
+        await tapPicture(cdp, page, 'play.png');
+        await until(page, 'char_selection');
+        await sleep(500);
+      }
+      await tapPicture(cdp, page, 'character1.png');
+      await until(page, 'girl1_selection');
+      await sleep(700);
+      const t0 = await tapCard(cdp, page, card);
+      await until(page, name);
+      if (round === 0) {
+        print('web scenes', `${name} open ms`, Date.now() - t0);
+        await sleep(2000);
+        printMemory('web scenes', 'in ' + name);
+      } else {
+        await sleep(300);
+      }
+      await page.keyboard.press('Escape');
       await until(page, 'char_selection');
       await sleep(500);
     }
-    await tapPicture(cdp, page, 'character1.png');
-    await until(page, 'girl1_selection');
-    await sleep(700);
-    const t0 = await tapCard(cdp, page, card);
-    await until(page, name);
-    print('web scenes', `${name} open ms`, Date.now() - t0);
-    await sleep(2000);
-    printMemory('web scenes', 'in ' + name);
-    await page.keyboard.press('Escape');
-    await until(page, 'char_selection');
-    await sleep(500);
   }
+  await sleep(2000);
+  printMemory('web scenes', 'after six rounds');
   await context.close();
   const slow = await open(browser, url, LINE);
   print('web page', 'first frame on 20 Mbit/s, 40 ms s', slow.seconds);

@@ -200,24 +200,34 @@ const BrindelleAssets = (() => {
       player: makePlayer(audio, sounds),
       // A sound the index lists, here or on its way.
       soundComing: (path) => sounds.has(path) || soundsComing.has(path),
-      // Straight RGBA of a picture (a pack's by name, or one the game wrote by its bytes), top
-      // row first, or null. A pack's bitmap is closed once read: the game keeps the pixels.
-      pixels(bytes) {
+      // The size of a picture (a pack's by name, or one the game wrote by its bytes), or null;
+      // read(out) then writes its straight RGBA, top row first, into `out`. A pack's picture
+      // is let go once read: the game keeps the pixels.
+      open(bytes) {
         const name = standInName(bytes);
-        if (name === null) return this.written.get(key(bytes)) || null;
+        if (name === null) {
+          const written = this.written.get(key(bytes));
+          return written && {width: written.width, height: written.height, read: (out) => out.set(written.rgba)};
+        }
         const p = this.pictures.get(name.replace(/^.*\//, ''));
         const source = p && (p.bitmap || (p.image && p.image.complete && p.image.naturalWidth ? p.image : null));
         if (!source) return null;
         const width = source.naturalWidth || source.width, height = source.naturalHeight || source.height;
-        readCanvas = readCanvas || document.createElement('canvas');
-        readCanvas.width = width;
-        readCanvas.height = height;
-        const c = readCanvas.getContext('2d', {willReadFrequently: true});
-        c.drawImage(source, 0, 0);
-        const rgba = c.getImageData(0, 0, width, height).data;
-        readCanvas.width = readCanvas.height = 1;  // no page-sized canvas kept
-        letGo(p);
-        return {width, height, rgba};
+        return {width, height, read: (out) => {
+          readCanvas = readCanvas || document.createElement('canvas');
+          readCanvas.width = width;
+          readCanvas.height = height;
+          const c = readCanvas.getContext('2d', {willReadFrequently: true});
+          c.drawImage(source, 0, 0);
+          // A strip at a time: no page-sized array for the collector to find later.
+          const rows = Math.max(1, Math.floor((1 << 20) / (width * 4)));
+          for (let y = 0; y < height; y += rows) {
+            const strip = c.getImageData(0, y, width, Math.min(rows, height - y)).data;
+            out.set(strip, y * width * 4);
+          }
+          readCanvas.width = readCanvas.height = 1;  // no page-sized canvas kept
+          letGo(p);
+        }};
       },
       textContext() {
         textCanvas = textCanvas || document.createElement('canvas');

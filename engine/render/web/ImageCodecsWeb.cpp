@@ -21,18 +21,21 @@ namespace eng {
 
 namespace {
 
-// The decoded picture with these bytes, as straight RGBA in a malloc'd block; null when the
-// page has none.
-EM_JS(uint8_t*, web_decode_picture, (const uint8_t* data, int size, int* width, int* height), {
+// The size of the decoded picture with these bytes; false when the page has none. The page
+// keeps it for web_read_picture, which writes its straight RGBA into `out`.
+EM_JS(int, web_open_picture, (const uint8_t* data, int size, int* width, int* height), {
     const assets = Module.brindelleAssets;
-    const picture = assets && assets.pixels(HEAPU8.subarray(data, data + size));
+    const picture = assets && assets.open(HEAPU8.subarray(data, data + size));
+    Module.brindelleOpenPicture = picture;
     if (!picture) return 0;
-    const out = _malloc(picture.rgba.length);
-    if (!out) return 0;
-    HEAPU8.set(picture.rgba, out);
     HEAP32[width >> 2] = picture.width;
     HEAP32[height >> 2] = picture.height;
-    return out;
+    return 1;
+});
+EM_JS(void, web_read_picture, (uint8_t* out), {
+    const picture = Module.brindelleOpenPicture;
+    Module.brindelleOpenPicture = null;
+    picture.read(HEAPU8.subarray(out, out + picture.width * picture.height * 4));
 });
 
 // The picture encoded by a canvas ("image/png", or "image/jpeg" at quality 1..100), in a
@@ -92,16 +95,14 @@ Image Image::decode(const uint8_t* data, size_t size, std::string* why) {
         return img;
     }
     int w = 0, h = 0;
-    uint8_t* rgba = web_decode_picture(data, int(size), &w, &h);
-    if (!rgba || w <= 0 || h <= 0 || size_t(w) * size_t(h) > kMaxPixels) {
-        std::free(rgba);
+    if (!web_open_picture(data, int(size), &w, &h) || w <= 0 || h <= 0 || size_t(w) * size_t(h) > kMaxPixels) {
         if (why) *why = "the browser could not decode it (or its scene is not the one being built)";
         return img;
     }
     img.width = w;
     img.height = h;
-    img.rgba.assign(rgba, rgba + size_t(w) * h * 4);
-    std::free(rgba);
+    img.rgba.resize(size_t(w) * h * 4);
+    web_read_picture(img.rgba.data());  // straight into the picture: no second copy
     return img;
 }
 
