@@ -68,16 +68,17 @@ async function open(browser, url, line) {
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   if (line) await cdp.send('Network.emulateNetworkConditions', line);
-  // Per request: what has come so far, then what it took on the wire once finished.
-  const received = new Map();
-  cdp.on('Network.dataReceived', (e) => received.set(e.requestId, (received.get(e.requestId) || 0) + e.dataLength));
-  cdp.on('Network.loadingFinished', (e) => received.set(e.requestId, e.encodedDataLength));
   await page.goto(url);
   await page.waitForFunction(() => window.brindelleDebug && brindelleDebug.ready, null,
                              {timeout: 300000, polling: 'raf'});
-  const before = [...received.values()].reduce((a, b) => a + b, 0);
-  const seconds = await page.evaluate(() => brindelleDebug.startSeconds);
-  return {seconds, bytes: before, context, page, cdp};
+  // The page's own account (resource timing): the bytes of every file it had whole by then.
+  const {seconds, bytes} = await page.evaluate(() => {
+    const start = brindelleDebug.startSeconds * 1000;
+    const files = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return {seconds: start / 1000, bytes: files.filter((e) => e.responseEnd <= start)
+      .reduce((sum, e) => sum + (e.encodedBodySize || 0), 0)};
+  });
+  return {seconds, bytes, context, page, cdp};
 }
 
 async function touch(cdp, page, type, x, y) {
