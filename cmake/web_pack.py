@@ -48,13 +48,13 @@ def shown_when_opened(headless, scene, work):
     """The pictures the scene has loaded once it has opened (it shows them, or holds them for its
     animations), as the headless host plays it."""
     state = os.path.join(work, scene + ".json")
-    script = "wait 0.5\nstate %s\n" % state
+    script = "wait 0.5\npictures %s\n" % state
     run = subprocess.run([headless, "--writable", os.path.join(work, "data"), "--scene", scene, "-"],
                          input=script, text=True, capture_output=True)
     if run.returncode != 0 or not os.path.exists(state):
         sys.exit("web_pack.py: the headless host could not open %s: %s" % (scene, run.stderr[-500:]))
     with open(state) as f:
-        return {os.path.basename(name) for name in json.load(f).get("textures", [])}
+        return {os.path.basename(name) for name in json.load(f)}
 
 
 def road_of(table):

@@ -142,12 +142,15 @@ std::string stateJson() {
     list<std::string>(o, rec ? rec->calls() : std::vector<std::string>{}, plain);
     o << ",\"log\":";
     list<std::string>(o, logcapture::lines(), plain);
-    // The pictures the texture cache holds (what the running scene has loaded), sorted.
-    std::vector<std::string> textures = d->getTextureCache()->names();
-    std::sort(textures.begin(), textures.end());
-    o << ",\"textures\":";
-    list<std::string>(o, textures, plain);
     o << "}";
+    return o.str();
+}
+
+std::string loadedPicturesJson() {
+    std::vector<std::string> names = Director::getInstance()->getTextureCache()->names();
+    std::sort(names.begin(), names.end());
+    std::ostringstream o;
+    list<std::string>(o, names, plain);
     return o.str();
 }
 

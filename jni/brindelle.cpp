@@ -35,7 +35,7 @@ struct Host {
     std::string assetDir, writableDir, language = "en";
     bool audioDevice = false;
     std::unique_ptr<AppDelegate> app;
-    std::string sceneJson, stateJson, sceneTableJson;
+    std::string sceneJson, stateJson, sceneTableJson, picturesJson;
 };
 
 Host& host() {
@@ -217,6 +217,11 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y) {
 int brindelle_debug_check(const char* what, const char* value) {
     if (!what || !value) return 0;
     return debugviews::check(what, value) ? 1 : 0;
+}
+
+const char* brindelle_debug_loaded_pictures_json(void) {
+    host().picturesJson = debugviews::loadedPicturesJson();
+    return host().picturesJson.c_str();
 }
 
 const char* brindelle_debug_scene_table_json(void) {

@@ -123,6 +123,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::table() {
         {"shot", "FILE.png", "a screenshot", "o", ACTION(shot)},
         {"dump", "FILE.json", "the scene graph", "o", ACTION(dump)},
         {"state", "FILE.json", "shared state, settings, host calls, audio calls, log", "o", ACTION(state)},
+        {"pictures", "FILE.json", "the pictures the texture cache holds (what the scene has loaded)", "o",
+         ACTION(pictures)},
         {"monkey", "SEED COUNT", "COUNT seeded random events across every scene, checked as they go", "SN",
          ACTION(monkey)},
     };
@@ -549,6 +551,10 @@ bool ScriptRunner::dump(const Line& l, std::string& error) {
 
 bool ScriptRunner::state(const Line& l, std::string& error) {
     return writeText(l.words[0], brindelle_debug_state_json(), error);
+}
+
+bool ScriptRunner::pictures(const Line& l, std::string& error) {
+    return writeText(l.words[0], brindelle_debug_loaded_pictures_json(), error);
 }
 
 bool ScriptRunner::monkey(const Line& l, std::string& error) {

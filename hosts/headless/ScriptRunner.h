@@ -95,6 +95,7 @@ private:
     bool shot(const Line& l, std::string& error);
     bool dump(const Line& l, std::string& error);
     bool state(const Line& l, std::string& error);
+    bool pictures(const Line& l, std::string& error);
     bool monkey(const Line& l, std::string& error);
 
     void dragPath(float x1, float y1, float x2, float y2, int steps);

@@ -125,14 +125,16 @@
   window.addEventListener('keydown', (e) => {
     if (e.key !== 'Escape' || !running) return;
     e.preventDefault();
-    if (waitingFor !== null) return;
+    if (waitingFor !== null) return giveUpWaiting();
     if (e.repeat) return;  // a held key is one press, as on the desktop
     Module._brindelle_back_key();
   });
   history.pushState({brindelle: true}, '');
   window.addEventListener('popstate', () => {
     history.pushState({brindelle: true}, '');  // the next back gesture comes here again
-    if (running && waitingFor === null) Module._brindelle_back_key();
+    if (!running) return;
+    if (waitingFor !== null) giveUpWaiting();
+    else Module._brindelle_back_key();
   });
 
   // ---- background and foreground -------------------------------------------------------------
@@ -241,6 +243,7 @@
   let barTimer = null;
   function waitFor(scene) {
     waitingFor = scene;
+    trouble.hidden = true;  // a word about another scene's pictures no longer holds
     clearTimeout(barTimer);
     // A scene whose packs are in waits only for its decoding: no bar flashes for that.
     barTimer = setTimeout(() => { if (waitingFor === scene) waiting.hidden = false; }, 120);
@@ -255,8 +258,16 @@
     }, (e) => {
       if (waitingFor !== scene) return;
       waiting.hidden = false;
-      offerRetry('The next scene could not load: ' + (e && e.message || e) + '.', () => waitFor(scene));
+      offerRetry('The next scene could not load (' + (e && e.message || e) + ').', () => waitFor(scene));
     });
+  }
+  // The back key on a scene whose pictures could not come: the player stays where they were,
+  // and the game goes on with what it has.
+  function giveUpWaiting() {
+    if (trouble.hidden) return;
+    waitingFor = null;
+    clearTimeout(barTimer);
+    waiting.hidden = trouble.hidden = true;
   }
   // After several failed tries: the reason in words and a button that tries again.
   function offerRetry(text, again) {
@@ -350,7 +361,7 @@
   const status = document.getElementById('status'), fill = document.getElementById('fill');
   const retryStart = () => new Promise((again) => {
     document.getElementById('loading').hidden = true;
-    offerRetry('The game could not load: ' + (lastTrouble && lastTrouble.message || lastTrouble) + '.', () => {
+    offerRetry('The game could not load (' + (lastTrouble && lastTrouble.message || lastTrouble) + ').', () => {
       document.getElementById('loading').hidden = false;
       again();
     });

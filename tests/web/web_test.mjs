@@ -541,7 +541,8 @@ Object.assign(cases, {
   },
 
   async outage(browser, base, fail, log) {
-    // No pack comes while the network is down: words and a button, and the button tries again.
+    // No pack comes while the network is down: words and a button, and the button tries again
+    // (or the back key gives up on the scene).
     let down = /pack-first-/;
     network.hook = (req, res, file) => {
       if (!down || !down.test(file)) return false;
@@ -571,12 +572,18 @@ Object.assign(cases, {
     await toCards(player);
     await tapNoWait(player, 'bath1.png');
     await trouble('the bath');
-    await player.expect('scene', 'girl1_selection', 'while the network is down');
+    await page.screenshot({path: path.join(outDir, 'outage-bath.png')});
+    // The back key gives up on it: the cards play on; once the network is back the card opens.
+    await page.keyboard.press('Escape');
+    if (await page.evaluate(() => brindelleDebug.waiting || !document.getElementById('trouble').hidden))
+      fail('the back key did not give up on the bath');
+    await player.frames(10);
+    await player.expect('scene', 'girl1_selection', 'after giving up');
     down = null;
-    await page.click('#retry');
+    await tapNoWait(player, 'bath1.png');
     await page.waitForFunction(() => !brindelleDebug.waiting, null, {timeout: 30000}).catch(() => fail('the bath never opened'));
     await player.frames(30);
-    await player.expect('scene', 'BathView', 'after the retry');
+    await player.expect('scene', 'BathView', 'once the network is back');
     await context.close();
   },
 

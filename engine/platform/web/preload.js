@@ -159,7 +159,7 @@ const BrindelleAssets = (() => {
         clearTimeout(timer);
       }
     }
-    throw new Error(url + ': ' + why);
+    throw new Error(why);  // the console has the file's name
   }
 
   // The pack from the browser's cache, else downloaded and put there (its name changes with
