@@ -44,7 +44,7 @@ def read_manifest(path):
     return pictures
 
 
-def shown_when_opened(headless, scene, work):
+def loaded_once_open(headless, scene, work):
     """The pictures the scene has loaded once it has opened (it shows them, or holds them for its
     animations), as the headless host plays it."""
     state = os.path.join(work, scene + ".json")
@@ -106,12 +106,11 @@ def main():
     # scene may show.
     named = {g for gs in groups.values() for g in gs}
     everywhere = {source for group, source in pictures.values() if group not in named}
-    needs, shown = {}, {}
+    needs = {}
     with tempfile.TemporaryDirectory() as work:
         for scene in road:
-            shown[scene] = {pictures[n][1] for n in shown_when_opened(headless, scene, work) if n in pictures}
-            needs[scene] = shown[scene] | everywhere | {
-                source for group, source in pictures.values() if group in groups[scene]}
+            loaded = {pictures[n][1] for n in loaded_once_open(headless, scene, work) if n in pictures}
+            needs[scene] = loaded | everywhere | {source for group, source in pictures.values() if group in groups[scene]}
     # Each file in the pack of the first scene that needs it; the first screens share one.
     pack_of = {}
     labels = ["first", "sounds"] + [s for s in road if s not in first]
@@ -145,10 +144,8 @@ def main():
     index = {
         "packs": packs,
         "road": road,
-        # Per scene: the packs it cannot open without, the pictures it may show, and of those
-        # the ones it shows as it opens.
-        "scenes": {s: {"packs": sorted({where[f] for f in needs[s]}), "files": sorted(needs[s]),
-                       "shown": sorted(shown[s] & needs[s])} for s in road},
+        # Per scene: the packs it cannot open without, and the pictures it may show.
+        "scenes": {s: {"packs": sorted({where[f] for f in needs[s]}), "files": sorted(needs[s])} for s in road},
     }
     with open(os.path.join(out, "index.json.part"), "w") as f:
         json.dump(index, f, indent=0)

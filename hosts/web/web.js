@@ -254,7 +254,6 @@
       clearTimeout(barTimer);
       waiting.hidden = true;
       withString(scene, (name) => Module._brindelle_open_scene(name));
-      packs.settle(scene);
     }, (e) => {
       if (waitingFor !== scene) return;
       waiting.hidden = false;
@@ -349,8 +348,7 @@
     },
     assets: () => ({sounds: Module.brindelleAssets.sounds.size, fonts: Module.brindelleAssets.fonts.size,
                     failures: Module.brindelleAssets.failures,
-                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length,
-                    images: [...Module.brindelleAssets.pictures.values()].filter((p) => p.image).length}),
+                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length}),
     persist: () => BrindelleAssets.persist(Module),
     audio: () => ({context: Module.brindelleAssets.audio.state, music: Module.brindelleAssets.player.musicPlaying()}),
     host: Module.brindelleHost,
@@ -411,13 +409,17 @@
       return;
     }
     document.getElementById('loading').remove();
-    packs.settle(packs.current());  // the first scene is built
     running = true;
     layout();
     setInterval(() => BrindelleAssets.persist(Module), 3000);
     debug.startSeconds = performance.now() / 1000;  // from the page's start to the game's
     debug.ready = true;
     requestAnimationFrame(tick);
+    // Offline play from the next visit on; registered only now, so that its copies of the
+    // page's files do not share the line with the first frame's.
+    if ('serviceWorker' in navigator && !params.has('nosw')) {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.log('brindelle: no offline play: ' + e));
+    }
     // The rest of the road in the background; after a failure, again a little later.
     const stream = () => packs.fetchAll().then((all) => {
       if (all) debug.streamed = true;
@@ -425,8 +427,5 @@
     });
     stream();
   }];
-  if ('serviceWorker' in navigator && !params.has('nosw')) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.log('brindelle: no offline play: ' + e));
-  }
   Brindelle(Module);
 })();

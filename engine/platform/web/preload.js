@@ -6,12 +6,10 @@
 // module's file system gets a small stand-in for each picture, sound and font (the game finds
 // the file there and hands the stand-in to its decoder); the backends read these tables
 // synchronously while the game runs:
-//   pictures  file name -> {blob, bitmap, image}: before a scene is built, what it shows as it
-//             opens is decoded into bitmaps (in parallel, off the page's thread) and the rest
-//             it may show is loaded into image elements (from blob URLs), which the browser
-//             decodes only when the game asks for the picture. Either is let go once the game
-//             has the pixels, or when a scene that does not need the picture opens: the bitmap
-//             closed, the blob URL revoked (web/ImageCodecsWeb.cpp)
+//   pictures  file name -> {blob, bitmap}: before a scene is built, every picture it may show
+//             is decoded into a bitmap (in parallel, off the page's thread); the bitmap is
+//             closed once the game has the pixels, or when a scene that does not need the
+//             picture opens (web/ImageCodecsWeb.cpp)
 //   written   the bytes of a picture the game wrote itself (their key) -> {width, height, rgba}
 //   fonts     file path -> a FontFace family loaded into the document (web/FontWeb.cpp)
 //   sounds    file path -> AudioBuffer, played by `player` (web/WebAudioBackend.cpp)
@@ -210,9 +208,9 @@ const BrindelleAssets = (() => {
           return written && {width: written.width, height: written.height, read: (out) => out.set(written.rgba)};
         }
         const p = this.pictures.get(name.replace(/^.*\//, ''));
-        const source = p && (p.bitmap || (p.image && p.image.complete && p.image.naturalWidth ? p.image : null));
+        const source = p && p.bitmap;
         if (!source) return null;
-        const width = source.naturalWidth || source.width, height = source.naturalHeight || source.height;
+        const {width, height} = source;
         return {width, height, read: (out) => {
           readCanvas = readCanvas || document.createElement('canvas');
           readCanvas.width = width;
@@ -237,35 +235,19 @@ const BrindelleAssets = (() => {
   }
   const soundsComing = new Set();
 
-  // A picture's decoded or loaded form let go: the bitmap closed, the blob URL revoked.
+  // A picture's bitmap let go.
   function letGo(p) {
     if (p.bitmap) p.bitmap.close();
-    if (p.image) {
-      URL.revokeObjectURL(p.image.src);
-      p.image.removeAttribute('src');
-    }
-    p.bitmap = p.image = null;
+    p.bitmap = null;
   }
 
-  // The picture ready for the game to ask for: as a bitmap (decoded now) or an image element
-  // (loaded, decoded when asked). Resolves false when `stale()` says it is no longer wanted.
-  async function ready(p, decodeNow, stale) {
-    if (decodeNow ? p.bitmap : (p.bitmap || p.image)) return;
-    if (decodeNow) {
-      const bitmap = await createImageBitmap(p.blob);
-      if (stale() || p.bitmap) bitmap.close();
-      else p.bitmap = bitmap;
-      return;
-    }
-    const image = new Image();
-    image.src = URL.createObjectURL(p.blob);
-    await new Promise((loaded, failed) => {
-      image.onload = loaded;
-      image.onerror = () => failed(new Error('not a picture the browser reads'));
-    }).finally(() => {
-      if (stale() || p.image || p.bitmap) URL.revokeObjectURL(image.src);
-    });
-    if (!stale() && !p.image && !p.bitmap) p.image = image;
+  // The picture decoded, for the game to ask for, unless `stale()` says it is no longer wanted
+  // once it is.
+  async function decode(p, stale) {
+    if (p.bitmap) return;
+    const bitmap = await createImageBitmap(p.blob);
+    if (stale() || p.bitmap) bitmap.close();
+    else p.bitmap = bitmap;
   }
 
   // A particle file's embedded picture (base64 of gzip'd or zlib'd PNG), keyed by the packed
@@ -372,27 +354,16 @@ const BrindelleAssets = (() => {
       // not be fetched.
       async prepare(scene) {
         await Promise.all(packsOf(scene).map(load));
-        const {files, shown} = index.scenes[scene] || {files: [], shown: []};
-        const wanted = new Set(files), opening = new Set(shown);
+        const wanted = new Set((index.scenes[scene] || {files: []}).files);
         current = scene;
         const pictures = Module.brindelleAssets.pictures;
         for (const [name, p] of pictures) if (!wanted.has(name)) letGo(p);
         const stale = () => current !== scene;  // another scene came meanwhile
         await Promise.all([...wanted].map((name) => {
           const p = pictures.get(name);
-          return p && ready(p, opening.has(name), stale).catch((e) => console.warn('brindelle: cannot decode ' + name + ': ' + e));
+          return p && decode(p, stale).catch((e) => console.warn('brindelle: cannot decode ' + name + ': ' + e));
         }));
         return current === scene;
-      },
-      // The scene has been built: a bitmap it did not take (its picture was in the game's
-      // cache already) goes back to an image element, decoded only if the game asks again.
-      settle(scene) {
-        if (current !== scene) return;
-        for (const p of Module.brindelleAssets.pictures.values()) {
-          if (!p.bitmap) continue;
-          letGo(p);
-          ready(p, false, () => current !== scene).catch(() => {});
-        }
       },
       // The scene may be built now: nothing to fetch, its pictures decoded.
       ready: (scene) => current === scene && packsOf(scene).every((i) => unpacked.has(i)),
