@@ -11,7 +11,15 @@
 //   desktop   a wide window gets a 3:4 column in the middle, and the mouse is a finger;
 //   nowebgl   a browser without WebGL is told on the page, and the game does not run;
 //   lifecycle eleven fingers at once, the page going to the background and back, and the
-//             WebGL context lost and given back.
+//             WebGL context lost and given back;
+//   pinch     a pinch with one finger resting grows the canvas's sticker;
+//   share     the canvas's share (asked as the finger lands) is made in that touch's end;
+//   tabs      a second tab removes nothing the first one saved, and a new tab finds it;
+//   streaming a scene whose pack is not in waits under a bar, and a download cut off halfway
+//             goes on with a range request;
+//   outage    a pack that keeps failing: words and a retry button (first pack and a scene's),
+//             and the back key gives up on the scene;
+//   offline   after one visit, with the network gone, the page starts and opens every scene.
 //
 //   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
 // Exits 0 when every case passes; prints one line per case and each check that failed.
