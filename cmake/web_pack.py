@@ -110,7 +110,8 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for scene in road:
             loaded = {pictures[n][1] for n in loaded_once_open(headless, scene, work) if n in pictures}
-            needs[scene] = loaded | everywhere | {source for group, source in pictures.values() if group in groups[scene]}
+            own = {source for group, source in pictures.values() if group in groups[scene]}
+            needs[scene] = loaded | everywhere | own
     # Each file in the pack of the first scene that needs it; the first screens share one.
     pack_of = {}
     labels = ["first", "sounds"] + [s for s in road if s not in first]

@@ -211,7 +211,8 @@ int main(int argc, char** argv) {
         for (size_t i; (i = next++) < todo.size();) {
             const fs::path png = src / todo[i], webp = out / fs::path(todo[i]).replace_extension(".webp");
             std::error_code e1, e2;
-            const bool fresh = before.count(todo[i]) && fs::last_write_time(webp, e1) > fs::last_write_time(png, e2) && !e1 && !e2;
+            const bool fresh =
+                before.count(todo[i]) && fs::last_write_time(webp, e1) > fs::last_write_time(png, e2) && !e1 && !e2;
             Choice c = fresh ? Choice{before[todo[i]], true} : encodeOne(png, webp);
             std::lock_guard<std::mutex> lock(mutex);
             if (!c.ok) {

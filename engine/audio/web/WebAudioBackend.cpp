@@ -60,7 +60,8 @@ private:
     // Logged once per file, as the native backend logs a file it cannot decode.
     bool playable(const std::string& path) {
         if (webaudio_has(path.c_str())) return true;
-        if (unplayable_.insert(path).second) log("Audio: cannot decode '%s' (the page has no such sound)", path.c_str());
+        if (unplayable_.insert(path).second)
+            log("Audio: cannot decode '%s' (the page has no such sound)", path.c_str());
         return false;
     }
     unsigned nextId_ = 1;
