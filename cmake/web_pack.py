@@ -6,19 +6,20 @@ good), and index.json, which tells the page what each pack holds and what each s
     web_pack.py ASSET_DIR PICTURE_DIR HEADLESS STREAMED_FROM OUT_DIR
 
 ASSET_DIR is the native build's art pack (manifest.tsv: name, width, height, group, trim=,
-page=), PICTURE_DIR its pictures as WebP (art/web), HEADLESS the headless host: it prints the
-scene table (the road of play, each scene's picture groups) and tells what each scene has
-loaded once it has opened. STREAMED_FROM is the first scene streamed: the scenes before it on the road are
-the first screens, whose pack the page waits for.
+page=, scenes=; its raw pixels stay out), PICTURE_DIR its pictures as WebP (art/web),
+HEADLESS the headless host: it prints the scene table (the road of play, each scene's picture
+groups) and tells what each scene has loaded once it has opened. STREAMED_FROM is the first
+scene streamed: the scenes before it on the road are the first screens, whose pack the page
+waits for.
 
-A scene needs every file of its groups (pages, and pictures that are their own files), the
-file of every picture it has loaded once it has opened (a scene shows some of another scene's
-pictures)
-and those of the groups no scene names (the particles' pictures, which any scene may show).
-A file goes into the pack of the first scene on the road that needs it; files no scene needs
-(and the font and particle files) go into the first pack. The sounds have a pack of their own,
-fetched first after it: music asked for before it is in starts when it comes. In a pack, pictures are
-WebP bytes under their PNG name: the page hands the game the picture, not the file.
+A scene needs every file of its groups (pages, and pictures that are their own files; a
+picture that other groups' scenes show too counts for each of them), the file of every
+picture it has loaded once it has opened, and those of the groups no scene names (the
+particles' pictures, which any scene may show). A file goes into the pack of the first scene
+on the road that needs it; files no scene needs (and the font and particle files) go into the
+first pack. The sounds have a pack of their own, fetched first after it: music asked for
+before it is in starts when it comes. In a pack, pictures are WebP bytes under their PNG name:
+the page hands the game the picture, not the file.
 """
 import hashlib
 import json
@@ -29,18 +30,21 @@ import tempfile
 
 
 def read_manifest(path):
-    """{name: (group, source file)}: a picture's file is its atlas page, or its own."""
+    """{name: (groups that show it, source file)}: its own group and those its scenes= field
+    names; its file is its atlas page, or its own."""
     pictures = {}
     with open(path) as f:
         for line in f:
             fields = line.rstrip("\n").split("\t")
             if len(fields) < 4:
                 continue
-            source = fields[0]
+            source, shown = fields[0], {fields[3]}
             for field in fields[4:]:
                 if field.startswith("page="):
                     source = field[5:].split(",")[0]
-            pictures[fields[0]] = (fields[3], source)
+                elif field.startswith("scenes="):
+                    shown |= set(field[7:].split(","))
+            pictures[fields[0]] = (shown, source)
     return pictures
 
 
@@ -105,24 +109,28 @@ def main():
     # What each scene needs, in files; the groups no scene names (the particles' pictures) any
     # scene may show.
     named = {g for gs in groups.values() for g in gs}
-    everywhere = {source for group, source in pictures.values() if group not in named}
+    everywhere = {source for shown, source in pictures.values() if not shown & named}
     needs = {}
     with tempfile.TemporaryDirectory() as work:
         for scene in road:
             loaded = {pictures[n][1] for n in loaded_once_open(headless, scene, work) if n in pictures}
-            own = {source for group, source in pictures.values() if group in groups[scene]}
+            own = {source for shown, source in pictures.values() if shown & set(groups[scene])}
             needs[scene] = loaded | everywhere | own
     # Each file in the pack of the first scene that needs it; the first screens share one.
-    pack_of = {}
+    # The first screens are those before STREAMED_FROM and those off the road that show only
+    # their groups (the other brides' cards); their files are placed first.
+    first_groups = {g for s in first for g in groups[s]}
+    first += [s for s in road[len(first):] if s not in first and set(groups[s]) <= first_groups]
     labels = ["first", "sounds"] + [s for s in road if s not in first]
-    for scene in road:
-        label = "first" if scene in first or set(groups[scene]) <= {g for s in first for g in groups[s]} else scene
+    pack_of = {}
+    for scene in first + [s for s in road if s not in first]:
         for f in sorted(needs[scene]):
-            pack_of.setdefault(f, label)
+            pack_of.setdefault(f, "first" if scene in first else scene)
     contents = {label: [] for label in labels}
     for name in sorted(os.listdir(src)):
         path = os.path.join(src, name)
-        if name.startswith(".") or not os.path.isfile(path):
+        # The raw pixels are the native build's fast copies: the browser decodes the pictures.
+        if name.startswith(".") or name.endswith(".rgba.zst") or not os.path.isfile(path):
             continue
         if name.lower().endswith(".png"):
             if name not in {source for _, source in pictures.values()} and name not in pictures:

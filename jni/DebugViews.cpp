@@ -12,6 +12,7 @@
 #include "platform/HostCalls.h"
 #include "platform/SettingsStore.h"
 #include "render/TextureCache.h"
+#include "render/TexturePrefetcher.h"
 #include "scene/Node.h"
 #include "scene/NodeWalk.h"
 #include "scene/Scene.h"
@@ -147,7 +148,13 @@ std::string stateJson() {
 }
 
 std::string loadedPicturesJson() {
-    std::vector<std::string> names = Director::getInstance()->getTextureCache()->names();
+    Director* d = Director::getInstance();
+    TextureCache* cache = d->getTextureCache();
+    TexturePrefetcher* ahead = d->getPrefetcher();
+    std::vector<std::string> names;
+    // Held by more than the cache (and the prefetcher, which keeps the next scene's pictures).
+    for (const std::string& name : cache->names())
+        if (cache->find(name)->refCount() > 1 + (ahead->holds(name) ? 1 : 0)) names.push_back(name);
     std::sort(names.begin(), names.end());
     std::ostringstream o;
     list<std::string>(o, names, plain);

@@ -9,7 +9,8 @@
 namespace debugviews {
 std::string sceneJson();
 std::string stateJson();
-// The pictures the texture cache holds (what the running scene has loaded), sorted.
+// The pictures of the texture cache that something holds (what the running scene has loaded,
+// not what the prefetcher keeps ahead for the next one), sorted.
 std::string loadedPicturesJson();
 // The checks behind brindelle_debug_check.
 bool check(const std::string& what, const std::string& value);

@@ -110,7 +110,8 @@ int brindelle_debug_find_picture(const char* picture, float* x, float* y);
  *   "host"   value = a host method the game has called
  *   "audio"  value = an exact line of the recorded audio calls */
 int brindelle_debug_check(const char* what, const char* value);
-/* The pictures the texture cache holds, sorted: what the running scene has loaded. */
+/* The pictures of the texture cache in use, sorted: what the running scene has loaded (not
+ * what is decoded ahead for the next one). */
 const char* brindelle_debug_loaded_pictures_json(void);
 /* The scene table: [{"scene": CLASS, "pictures": [GROUP, ...], "next": CLASS or ""}, ...] in its
  * order, the road of play starting at the first. */

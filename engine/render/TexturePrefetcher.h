@@ -87,6 +87,7 @@ public:
     void waitIdle();
 
     size_t heldCount() const { return held_.size(); }
+    bool holds(const std::string& name) const { return held_.count(name) > 0; }
     // Held pictures that only the cache and the prefetcher hold (no scene shows them yet), and
     // the atlas pages that only such pictures hold.
     size_t aheadCount() const;
