@@ -24,9 +24,10 @@ constexpr double kMaxWaitSeconds = 600;  // ten minutes of game time: far past a
 constexpr int kMaxSteps = 1000;
 constexpr int kFingers = 10;
 constexpr double kMaxMonkeyEvents = 1e7;
-// What repeat blocks may unroll to, nested or not: far more than any play path needs, and no
-// more than the parser can hold for a script from elsewhere.
-constexpr size_t kMaxScriptLines = 200000;
+// The lines repeat blocks may add, nested or not: far more than any play path needs, and no
+// more than the parser can hold for a script from elsewhere. The file's own lines are not
+// counted: a long recorded session replays whatever its length.
+constexpr size_t kMaxRepeatedLines = 200000;
 
 bool parseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -240,6 +241,7 @@ bool ScriptRunner::parse(std::istream& script, std::vector<std::pair<int, Line>>
         size_t first;  // where the block's lines begin in `lines`
     };
     std::vector<Open> repeats;
+    size_t repeated = 0;  // lines the blocks have added so far
     std::string text;
     int number = 0;
     auto fail = [&](int at, std::string why) {
@@ -265,14 +267,14 @@ bool ScriptRunner::parse(std::istream& script, std::vector<std::pair<int, Line>>
             if (repeats.empty()) return fail(number, "end without a repeat");
             const Open block = repeats.back();
             repeats.pop_back();
-            const size_t size = lines.size() - block.first;
-            if (lines.size() + size * size_t(block.count - 1) > kMaxScriptLines)
-                return fail(block.line, "repeat makes the script longer than 200000 lines");
+            const size_t size = lines.size() - block.first, added = size * size_t(block.count - 1);
+            if (repeated + added > kMaxRepeatedLines)
+                return fail(block.line, "repeat blocks add more than 200000 lines");
+            repeated += added;
             for (int k = 1; k < block.count; ++k)
                 for (size_t i = 0; i < size; ++i) lines.push_back(lines[block.first + i]);
             continue;
         }
-        if (lines.size() >= kMaxScriptLines) return fail(number, "the script is longer than 200000 lines");
         lines.emplace_back(number, std::move(line));
     }
     if (script.bad()) return fail(number + 1, "the script cannot be read");

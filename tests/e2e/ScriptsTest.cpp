@@ -137,6 +137,27 @@ TEST(HeadlessHost, ARepeatBlockUnrollsWithTheLinesOwnNumbers) {
     EXPECT_EQ(bad, 2) << "the repeat that has no end";
 }
 
+// Only what repeat blocks add is bounded: a recorded session longer than the blocks may grow
+// to still replays whole, and blocks that together add too much stop at the one that tips it.
+TEST(HeadlessHost, ALongScriptParsesWholeAndOnlyRepeatsAreBounded) {
+    std::string text;
+    for (int i = 0; i < 200001; ++i) text += "wait 0\n";
+    std::istringstream in(text);
+    std::vector<std::pair<int, ScriptRunner::Line>> lines;
+    int bad = 0;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::parse(in, lines, bad, error)) << "line " << bad << ": " << error;
+    EXPECT_EQ(lines.size(), 200001u);
+
+    // Each block adds 99 + 100 x 999 lines: two fit, the third's inner repeat tips it over.
+    std::string three;
+    for (int i = 0; i < 3; ++i) three += "repeat 1000\nrepeat 100\nwait 0\nend\nend\n";
+    std::istringstream blocks(three);
+    lines.clear();
+    EXPECT_FALSE(ScriptRunner::parse(blocks, lines, bad, error));
+    EXPECT_EQ(bad, 12) << error;
+}
+
 // A bad line stops the run before the game has done anything: nothing from the lines before
 // it happens (the picture is never written).
 TEST(HeadlessHost, AScriptIsCheckedWholeBeforeItRuns) {
