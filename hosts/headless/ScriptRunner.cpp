@@ -87,7 +87,7 @@ struct ScriptRunner::Command {
     const char* args;   // as the usage shows them
     const char* help;
     // One letter per argument, the optional ones after '|': x coordinate, f finger, n steps,
-    // s seconds, p picture, o output file, w any word, h host method, e expectation,
+    // r repeat count, s seconds, p picture, o output file, w any word, h host method, e expectation,
     // c scene class, S seed, N event count; T alone: a touch set (a phase, then F X Y each).
     const char* kinds;
     bool (ScriptRunner::*action)(const Line&, std::string&);
@@ -110,7 +110,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::table() {
          "fxxxxn", ACTION(stroke)},
         {"rub", "F X1 Y1 X2 Y2 MOVES", "finger F moves to the first point, the second, the first... MOVES moves a frame apart",
          "fxxxxn", ACTION(rub)},
-        {"repeat", "COUNT", "the lines up to the matching end, COUNT times (1..1000)", "n", nullptr},
+        {"repeat", "COUNT", "the lines up to the matching end, COUNT times (1..1000)", "r", nullptr},
         {"end", "", "closes the repeat above it", "", nullptr},
         {"wait", "SECONDS", "runs frames for that long (at most 600 s)", "s", ACTION(wait)},
         {"back", "", "the device's back key", "", ACTION(back)},
@@ -146,6 +146,8 @@ std::string checkArgument(char kind, const std::string& w, double& number) {
             return parseWhole(w, 0, kFingers - 1, number) ? "" : "finger must be 0..9: " + w;
         case 'n':
             return parseWhole(w, 1, kMaxSteps, number) ? "" : "steps must be a whole number 1..1000: " + w;
+        case 'r':
+            return parseWhole(w, 1, kMaxSteps, number) ? "" : "repeat needs a whole count 1..1000: " + w;
         case 's':
             if (!parseNumber(w, number) || number < 0 || number > kMaxWaitSeconds)
                 return "wait needs seconds from 0 to 600: " + w;

@@ -135,6 +135,11 @@ TEST(HeadlessHost, ARepeatBlockUnrollsWithTheLinesOwnNumbers) {
     std::istringstream open("wait 0\nrepeat 2\nwait 0\n");
     EXPECT_FALSE(ScriptRunner::parse(open, lines, bad, error));
     EXPECT_EQ(bad, 2) << "the repeat that has no end";
+
+    std::istringstream never("wait 0\nrepeat 0\nwait 0\nend\n");
+    EXPECT_FALSE(ScriptRunner::parse(never, lines, bad, error));
+    EXPECT_EQ(bad, 2);
+    EXPECT_EQ(error, "repeat needs a whole count 1..1000: 0") << "a count, not steps";
 }
 
 // Only what repeat blocks add is bounded: a recorded session longer than the blocks may grow
