@@ -58,13 +58,34 @@ std::string keepAside(const std::string& path) {
     return aside;
 }
 
+// A named pipe (or a directory) in the place of the store or of its journal would hold
+// SQLite's open until someone wrote into it. Such a journal holds nothing of ours and is moved
+// out of the way; such a store is as good as unreadable (false).
+bool onlyFilesAt(const std::string& path) {
+    std::string why;
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        const std::string side = path + suffix;
+        if (!FileUtils::exists(side) || FileUtils::isRegularFile(side, &why)) continue;
+        const std::string aside = keepAside(side);
+        if (!aside.empty()) log("SettingsStore: '%s' is %s; moved aside as '%s'", side.c_str(), why.c_str(), aside.c_str());
+    }
+    if (!FileUtils::exists(path) || FileUtils::isRegularFile(path, &why)) return true;
+    log("SettingsStore: '%s' is %s", path.c_str(), why.c_str());
+    return false;
+}
+
 }  // namespace
 
 bool SettingsStore::open(const std::string& filePath) {
     close();
     bool unreadable = false;
-    if (openDatabase(filePath, unreadable)) return true;
-    if (!unreadable) return FileUtils::exists(filePath) && openReadOnly(filePath);
+    if (!onlyFilesAt(filePath)) {
+        unreadable = true;
+    } else if (openDatabase(filePath, unreadable)) {
+        return true;
+    } else if (!unreadable) {
+        return FileUtils::exists(filePath) && openReadOnly(filePath);
+    }
 
     std::string aside = keepAside(filePath);
     if (aside.empty()) return false;
