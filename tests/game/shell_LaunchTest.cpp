@@ -1,6 +1,8 @@
 // Launch: settings keys, language number, the vertical shrink, background and foreground.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 
 #include "AppDelegate.h"
@@ -206,6 +208,16 @@ TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
 TEST_F(LaunchTest, StrangeHostInputIsHarmless) {
     boot();
     brindelle_surface_resized(-1, 0);
+    // Sizes no surface has are turned away with a line: drawn, they overflowed the frame's ints.
+    const eng::Size frame = director()->getOpenGLView()->getFrameSize();
+    brindelle_surface_resized(INT_MAX, INT_MAX);
+    brindelle_surface_viewport(0, 0, 16385, 1024);
+    brindelle_surface_viewport(INT_MIN, 0, 768, 1024);
+    frames(1);
+    EXPECT_EQ(director()->getOpenGLView()->getFrameSize(), frame);
+    EXPECT_TRUE(logged("Surface: ignoring a resized surface of 2147483647 x 2147483647 pixels"));
+    EXPECT_TRUE(logged("Surface: ignoring a viewport of 16385 x 1024 pixels"));
+    EXPECT_TRUE(logged("Surface: ignoring a viewport of 768 x 1024 pixels at (-2147483648, 0)"));
     brindelle_touches_begin(0, nullptr, nullptr, nullptr);
     brindelle_touches_end(3, nullptr, nullptr, nullptr);
     brindelle_frame(-5);
