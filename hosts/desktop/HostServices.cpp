@@ -140,6 +140,10 @@ void HostServices::tell(const std::string& line) {
 
 void HostServices::share(const std::string& fileName) {
     const std::string from = writableDir + fileName;
+    if (picturesDir.empty()) {
+        tell("a replay saves no shared picture; it stays at " + from);
+        return;
+    }
     if (!makeDirs(picturesDir)) {
         tell("cannot make the pictures folder " + picturesDir + "; the picture stays at " + from);
         return;

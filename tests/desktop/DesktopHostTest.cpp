@@ -97,23 +97,33 @@ TEST(DesktopOptions, AReplayTakesOnlySizeLanguageAndSeedFromItsScriptAndTheComma
     }
 }
 
-// The shots and dumps of a replayed recording: only names inside the folder they are given.
+// The shots and dumps of a replayed recording: only names inside the folder they are given,
+// and a link already in that folder leads nowhere else.
 TEST(DesktopOptions, AReplayedScriptWritesOnlyInsideItsFolder) {
-    struct Case { const char* dir; const char* file; bool confined; const char* want; };
+    const std::string root = testsupport::tempDir("confined"), out = root + "/out";
+    std::filesystem::create_directories(out + "/shots");
+    std::filesystem::create_directories(root + "/elsewhere");
+    std::filesystem::create_directory_symlink(root + "/elsewhere", out + "/lnk");
+    std::filesystem::create_directory_symlink(out + "/shots", out + "/inner");
+    struct Case { std::string dir, file; bool confined; std::string want; };
     const Case cases[] = {
-        {"out", "a.png", true, "out/a.png"},
-        {"out", "shots/a.png", true, "out/shots/a.png"},
+        {out, "a.png", true, out + "/a.png"},
+        {out, "shots/a.png", true, out + "/shots/a.png"},
         {"", "a.png", true, "a.png"},
-        {"out", "/home/someone/.profile", true, ""},
-        {"out", "../a.png", true, ""},
-        {"out", "shots/../../a.png", true, ""},
+        {out, "/home/someone/.profile", true, ""},
+        {out, "../a.png", true, ""},
+        {out, "shots/../../a.png", true, ""},
         {"", "..", true, ""},
-        {"out", "a..b.png", true, "out/a..b.png"},
-        {"out", "/tmp/a.png", false, "/tmp/a.png"},  // the headless host's own scripts may
-        {"out", "../a.png", false, "out/../a.png"},
+        {out, "a..b.png", true, out + "/a..b.png"},
+        {out, "lnk/x.png", true, ""},                        // a link out of the folder
+        {out, "inner/x.png", true, out + "/inner/x.png"},    // a link that stays inside
+        {out, "missing/x.png", true, ""},
+        {out, "/tmp/a.png", false, "/tmp/a.png"},  // the headless host's own scripts may
+        {out, "../a.png", false, out + "/../a.png"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(script::outputPath(c.dir, c.file, c.confined), c.want) << c.dir << " " << c.file;
+    std::filesystem::remove_all(root);
 }
 
 TEST(GameWindowShape, TheGameGetsTheLargestCentredThreeByFourArea) {
