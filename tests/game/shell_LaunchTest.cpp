@@ -191,6 +191,25 @@ TEST_F(LaunchTest, ARepeatedBackgroundReportStillBringsTheMusicBack) {
     EXPECT_TRUE(director()->isAnimating());
 }
 
+// The state is JSON in UTF-8 whatever bytes the log holds: well-formed characters stay as
+// they are, every other byte is written as the code point of its value.
+TEST_F(LaunchTest, TheStateStaysUtf8WhateverBytesTheLogHolds) {
+    boot();
+    struct Case { const char* logged; const char* inJson; };
+    const Case cases[] = {
+        {"raw \xff\xfe", "raw \\u00ff\\u00fe"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"cut \xc3", "cut \\u00c3"},
+        {"overlong \xc0\xaf", "overlong \\u00c0\\u00af"},
+        {"surrogate \xed\xa0\x80", "surrogate \\u00ed\\u00a0\\u0080"},
+        {"stray \x80 tail", "stray \\u0080 tail"},
+    };
+    for (const Case& c : cases) eng::log("%s", c.logged);
+    const std::string state = brindelle_debug_state_json();
+    for (const Case& c : cases)
+        EXPECT_NE(state.find(std::string("\"") + c.inJson + "\""), std::string::npos) << c.inJson;
+}
+
 TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
     boot();
     const std::string before = brindelle_debug_state_json();
