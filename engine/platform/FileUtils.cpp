@@ -104,6 +104,8 @@ bool FileUtils::exists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
+bool FileUtils::makeDirectories(const std::string& dir) { return makeDirs(dir); }
+
 void FileUtils::setWritablePath(const std::string& dir) {
     writable_ = withSlash(dir);
 }

@@ -16,6 +16,9 @@ public:
     std::string fullPathFor(const std::string& fileName) const;
     static bool exists(const std::string& path);
 
+    // mkdir -p: every missing folder of `dir` is made; true when it is a folder afterwards.
+    static bool makeDirectories(const std::string& dir);
+
     // Ends with '/'. Created on first use if missing.
     void setWritablePath(const std::string& dir);
     std::string writablePath() const;
