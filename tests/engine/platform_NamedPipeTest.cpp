@@ -9,7 +9,7 @@
 
 #include "Pictures.h"
 #include "NamedPipe.h"
-#include "audio/AudioDecoder.h"
+#include "audio/native/AudioDecoder.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "platform/PropertyList.h"
