@@ -14,6 +14,7 @@
 #include "DesktopPlayer.h"
 #include "GameWindow.h"
 #include "HostServices.h"
+#include "NamedPipe.h"
 #include "Pictures.h"
 #include "SessionRecorder.h"
 #include "ScriptFile.h"
@@ -279,3 +280,24 @@ TEST(SessionRecorderHead, TheReplayCommandsNameTheRecordingAsOneShellWord) {
         EXPECT_NE(head.find("--shots DIR " + word + "   (the last screen"), std::string::npos) << head;
     }
 }
+
+// A named pipe where the desktop host reads the picture to share or appends to its analytics
+// log: neither waits for a writer or a reader that never comes.
+TEST(HostServicesOutput, ANamedPipeInTheWritableFolderHoldsNothingUp) {
+    const std::string dir = testsupport::tempDir("desktop-pipes");
+    HostServices host;
+    host.writableDir = dir + "/";
+    host.picturesDir = dir + "/Pictures/Brindelle";
+    host.analyticsLog = dir + "/analytics.log";
+    testsupport::NamedPipeWatch picture(dir + "/Image_Save.png"), log(host.analyticsLog);
+    ASSERT_TRUE(picture.made() && log.made());
+    testing::internal::CaptureStdout();
+    host.share("Image_Save.png");
+    host.analytics("sendScreen", "Brindelle_Design");
+    const std::string told = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(picture.stop()) << "the share waited on the pipe";
+    EXPECT_FALSE(log.stop()) << "the analytics log waited on the pipe";
+    EXPECT_NE(told.find("nothing to share"), std::string::npos) << told;
+    std::filesystem::remove_all(dir);
+}
+
