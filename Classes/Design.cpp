@@ -165,6 +165,10 @@ bool Design::init() {
 // It is decoded here, not taken from the texture cache: the file changes between visits.
 Sprite* Design::makeBackground() {
     const std::string path = Director::getInstance()->getFileUtils()->writablePath() + kSavedPicture;
+    if (std::exchange(paperNextTime, false)) {
+        log("Design: %s is an earlier picture, painting on %s", kSavedPicture, kPaper);
+        return Sprite::create(kPaper);
+    }
     if (!FileUtils::exists(path)) {
         log("Design: no %s in the writable directory, painting on %s", kSavedPicture, kPaper);
         return Sprite::create(kPaper);

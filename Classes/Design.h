@@ -40,7 +40,9 @@ public:
     static constexpr int kEraser = 1, kRainbow = 2;
     static constexpr int kFirstStickerTag = 999999;
     static constexpr int kClearTag = 105;
-    // The picture the canvas starts from and its share writes, in the writable directory.
+    // The next canvas paints on its own paper whatever "Image_Save.png" holds: the dress-up
+    // room could neither write this visit's picture nor remove the one of an earlier visit.
+    static void paintOnPaperNextTime() { paperNextTime = true; }
 
     // ---- callbacks of the strips and the category bar -------------------------------------
     void Scrolling_Menu_Touch(eng::MenuItem* item);
@@ -111,4 +113,5 @@ private:
     // share or back sprite or on a shown strip, and those still down when a sticker's drag or
     // pinch ended (they would otherwise paint a stroke out of the sticker).
     std::set<int> fingersDown, spentFingers;
+    static inline bool paperNextTime = false;
 };

@@ -1,10 +1,13 @@
 #include "dressup_girl1.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Capture.h"
+#include "Design.h"
 #include "Numbered.h"
 #include "SceneTable.h"
 #include "SharedState.h"
@@ -312,7 +315,10 @@ void dressup_girl1::method_paint() {
     const bool saved = captureNode(this, winSize, kSavedPicture, false);
     setScale(1, 1);
     if (!saved) {
-        std::remove((director->getFileUtils()->writablePath() + kSavedPicture).c_str());
+        if (std::remove((director->getFileUtils()->writablePath() + kSavedPicture).c_str()) != 0 && errno != ENOENT) {
+            log("Dress-up picture: the earlier one cannot be removed either (%s)", std::strerror(errno));
+            Design::paintOnPaperNextTime();
+        }
         log("Dress-up picture not saved; the design canvas opens without it");
     }
     scenetable::open("Design");

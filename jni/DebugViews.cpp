@@ -22,16 +22,48 @@ using namespace eng;
 
 namespace {
 
+// The length of the well-formed UTF-8 sequence that starts at s[i], 0 when there is none
+// (a stray continuation byte, an overlong form, a surrogate, a cut-off sequence).
+size_t utf8Sequence(const std::string& s, size_t i) {
+    const auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    const unsigned c = at(0);
+    auto tail = [&](size_t n, unsigned lo, unsigned hi) -> size_t {
+        if (at(1) < lo || at(1) > hi) return 0;
+        for (size_t k = 2; k <= n; ++k)
+            if ((at(k) & 0xC0) != 0x80) return 0;
+        return n + 1;
+    };
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return tail(1, 0x80, 0xBF);
+    if (c == 0xE0) return tail(2, 0xA0, 0xBF);
+    if (c == 0xED) return tail(2, 0x80, 0x9F);
+    if (c >= 0xE1 && c <= 0xEF) return tail(2, 0x80, 0xBF);
+    if (c == 0xF0) return tail(3, 0x90, 0xBF);
+    if (c >= 0xF1 && c <= 0xF3) return tail(3, 0x80, 0xBF);
+    if (c == 0xF4) return tail(3, 0x80, 0x8F);
+    return 0;
+}
+
+// A JSON string. Text that is not UTF-8 (a host's raw bytes in the log) cannot stand in JSON
+// as it is: each such byte is written as the code point of its value ("\u00ff").
 std::string quote(const std::string& s) {
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t n = utf8Sequence(s, i);
+        if (n > 1) {
+            out.append(s, i, n);
+            i += n;
+            continue;
+        }
+        ++i;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
+                if (c < 0x20 || n == 0) {
                     char buf[8];
                     snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;

@@ -59,6 +59,21 @@ void launch(int w, int h) {
     hs.app->applicationDidFinishLaunching();
 }
 
+// The largest surface side taken: beyond what any GL ES implementation draws, and small enough
+// that every sum of pixels stays an int. A frame origin may lie as far off either way.
+constexpr int kMaxSurfaceSide = 16384;
+
+bool saneSurface(const char* what, int x_px, int y_px, int width_px, int height_px) {
+    auto within = [](int v, int lo) { return v >= lo && v <= kMaxSurfaceSide; };
+    if (within(width_px, 1) && within(height_px, 1) && within(x_px, -kMaxSurfaceSide) && within(y_px, -kMaxSurfaceSide))
+        return true;
+    if (x_px == 0 && y_px == 0)
+        log("Surface: ignoring a %s of %d x %d pixels", what, width_px, height_px);
+    else
+        log("Surface: ignoring a %s of %d x %d pixels at (%d, %d)", what, width_px, height_px, x_px, y_px);
+    return false;
+}
+
 void restoreContext() {
     // A new GL context: rebuild GL objects only, game state untouched.
     director()->setRendererReady();
@@ -123,22 +138,19 @@ int brindelle_host_method_at(int index, const char** role, const char** method, 
 }
 
 void brindelle_surface_ready(int width_px, int height_px) {
-    if (width_px <= 0 || height_px <= 0) {
-        log("Surface: ignoring a surface of %d x %d pixels", width_px, height_px);
-        return;
-    }
+    if (!saneSurface("surface", 0, 0, width_px, height_px)) return;
     if (!director()->getOpenGLView()) launch(width_px, height_px);
     else restoreContext();
 }
 
 void brindelle_surface_resized(int width_px, int height_px) {
-    if (width_px <= 0 || height_px <= 0 || !director()->getOpenGLView()) return;
+    if (!director()->getOpenGLView() || !saneSurface("resized surface", 0, 0, width_px, height_px)) return;
     director()->getOpenGLView()->setFrameSize(float(width_px), float(height_px));
     director()->getOpenGLView()->setFrameOrigin(0, 0);
 }
 
 void brindelle_surface_viewport(int x_px, int y_px, int width_px, int height_px) {
-    if (width_px <= 0 || height_px <= 0 || !director()->getOpenGLView()) return;
+    if (!director()->getOpenGLView() || !saneSurface("viewport", x_px, y_px, width_px, height_px)) return;
     GLView* view = director()->getOpenGLView();
     view->setFrameSize(float(width_px), float(height_px));
     view->setFrameOrigin(x_px, y_px);

@@ -30,7 +30,7 @@ public:
     virtual void playMissing(const std::string& name, bool music, bool loop) {}
 };
 
-// Plays nothing; records every call as a text line, in order:
+// Plays nothing; records every call as a text line, in order (the latest 2,048 to 4,096):
 //   playMusic bgsound.mp3 loop | playMusic x.mp3 once | stopMusic | pauseMusic | resumeMusic
 //   musicVolume 0.50 | playEffect 3 Button.m4a [loop] | stopEffect 3 | stopAllEffects
 //   effectsVolume 1.00
@@ -51,10 +51,12 @@ public:
     void setEffectsVolume(float v) override;
     void playMissing(const std::string& name, bool music, bool loop) override;
 
+    static constexpr size_t kMaxCalls = 4096;
     const std::vector<std::string>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
 private:
+    void record(std::string call);
     std::vector<std::string> calls_;
     bool playing_ = false, paused_ = false;
     unsigned nextId_ = 1;

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "audio/AudioEngine.h"
+#include "base/Recent.h"
 
 namespace eng {
 
@@ -17,44 +18,46 @@ std::string volumeLine(const char* what, float v) {
 }
 }  // namespace
 
+void RecordingAudioBackend::record(std::string call) { appendRecent(calls_, std::move(call), kMaxCalls); }
+
 void RecordingAudioBackend::playMusic(const std::string& path, bool loop) {
-    calls_.push_back("playMusic " + baseName(path) + (loop ? " loop" : " once"));
+    record("playMusic " + baseName(path) + (loop ? " loop" : " once"));
     playing_ = true;
     paused_ = false;
 }
 
 void RecordingAudioBackend::stopMusic() {
-    calls_.push_back("stopMusic");
+    record("stopMusic");
     playing_ = paused_ = false;
 }
 
 void RecordingAudioBackend::pauseMusic() {
-    calls_.push_back("pauseMusic");
+    record("pauseMusic");
     paused_ = playing_;
 }
 
 void RecordingAudioBackend::resumeMusic() {
-    calls_.push_back("resumeMusic");
+    record("resumeMusic");
     paused_ = false;
 }
 
-void RecordingAudioBackend::setMusicVolume(float v) { calls_.push_back(volumeLine("musicVolume", v)); }
+void RecordingAudioBackend::setMusicVolume(float v) { record(volumeLine("musicVolume", v)); }
 
 unsigned RecordingAudioBackend::playEffect(const std::string& path, bool loop) {
     const unsigned id = nextId_++;
-    calls_.push_back("playEffect " + std::to_string(id) + " " + baseName(path) + (loop ? " loop" : ""));
+    record("playEffect " + std::to_string(id) + " " + baseName(path) + (loop ? " loop" : ""));
     return id;
 }
 
-void RecordingAudioBackend::stopEffect(unsigned id) { calls_.push_back("stopEffect " + std::to_string(id)); }
+void RecordingAudioBackend::stopEffect(unsigned id) { record("stopEffect " + std::to_string(id)); }
 
-void RecordingAudioBackend::stopAllEffects() { calls_.push_back("stopAllEffects"); }
+void RecordingAudioBackend::stopAllEffects() { record("stopAllEffects"); }
 
-void RecordingAudioBackend::setEffectsVolume(float v) { calls_.push_back(volumeLine("effectsVolume", v)); }
+void RecordingAudioBackend::setEffectsVolume(float v) { record(volumeLine("effectsVolume", v)); }
 
 void RecordingAudioBackend::playMissing(const std::string& name, bool music, bool loop) {
     const std::string tail = baseName(name) + (loop ? " loop" : (music ? " once" : "")) + " (missing)";
-    calls_.push_back(music ? "playMusic " + tail : "playEffect - " + tail);
+    record(music ? "playMusic " + tail : "playEffect - " + tail);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "base/Recent.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -16,7 +17,7 @@ std::function<void(const std::string&)>& sink() {
     static std::function<void(const std::string&)> s;
     return s;
 }
-// A game left running for days must not keep every line: past the cap the older half goes.
+// A game left running for days must not keep every line.
 constexpr size_t kMaxCapturedLines = 50000;
 }  // namespace
 
@@ -38,9 +39,7 @@ void log(const char* format, ...) {
     }
     if (sink()) sink()(line);
     else if (g_echo) fprintf(stderr, "%s\n", line.c_str());
-    auto& lines = store();
-    if (lines.size() >= kMaxCapturedLines) lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
-    lines.push_back(std::move(line));
+    appendRecent(store(), std::move(line), kMaxCapturedLines);
 }
 
 namespace logcapture {

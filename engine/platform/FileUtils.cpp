@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,33 @@ bool makeDirs(const std::string& dir) {
     }
     struct stat st {};
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Why a path that exists is not something to read as a file.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory, not a file";
+    if (S_ISFIFO(mode)) return "a named pipe, not a file";
+    if (S_ISSOCK(mode)) return "a socket, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+    return "not a regular file";
+}
+
+// What a write killed between its temporary and the rename left: "<name>.tmpXXXXXX" beside
+// the target, older than any write still going on.
+void removeStaleTemporaries(const std::string& path) {
+    const std::string dir = parentDir(path);
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp";
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    const time_t now = time(nullptr);
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string stale = dir + "/" + name;
+        struct stat st {};
+        if (lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > 60) ::unlink(stale.c_str());
+    }
+    closedir(d);
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -75,6 +104,8 @@ bool FileUtils::exists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
+bool FileUtils::makeDirectories(const std::string& dir) { return makeDirs(dir); }
+
 void FileUtils::setWritablePath(const std::string& dir) {
     writable_ = withSlash(dir);
 }
@@ -87,6 +118,17 @@ std::string FileUtils::writablePath() const {
     return writable_;
 }
 
+bool FileUtils::isRegularFile(const std::string& path, std::string* why) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    if (why) *why = notAFile(st.st_mode);
+    return false;
+}
+
 bool FileUtils::readFile(const std::string& path, std::string& out, std::string* why, size_t maxBytes) {
     out.clear();
     auto fail = [&](const std::string& reason) {
@@ -94,12 +136,14 @@ bool FileUtils::readFile(const std::string& path, std::string& out, std::string*
         out.clear();
         return false;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in the file's place cannot hold the game until
+    // someone writes into it: the open returns at once and the check below turns it away.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(std::strerror(errno));
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(S_ISDIR(st.st_mode) ? "a directory, not a file" : "not a regular file");
+        return fail(notAFile(st.st_mode));
     }
     if (size_t(st.st_size) > maxBytes) {
         ::close(fd);
@@ -129,6 +173,7 @@ bool FileUtils::readFile(const std::string& path, std::string& out, std::string*
 
 bool FileUtils::writeFileAtomic(const std::string& path, const std::string& data) {
     // The temporary file sits beside the target so rename() stays within one filesystem.
+    removeStaleTemporaries(path);
     std::string tmp = path + ".tmpXXXXXX";
     int fd = mkstemp(tmp.data());
     if (fd < 0) {

@@ -1,5 +1,7 @@
 #include "platform/HostCalls.h"
 
+#include "base/Recent.h"
+
 namespace eng {
 
 void HostCalls::registerMethod(const std::string& role, const std::string& method,
@@ -22,7 +24,7 @@ bool HostCalls::call(const std::string& role, const std::string& method,
     if (it == methods_.end() || !it->second) return false;
     // Logged before running so the order stays the order of calls even when a handler
     // itself calls back into the host.
-    log_.push_back(Call{role, method, signature, args});
+    appendRecent(log_, Call{role, method, signature, args}, kMaxLoggedCalls);
     // A copy: the handler may re-register or unregister methods while it runs.
     Handler handler = it->second;
     handler(args);

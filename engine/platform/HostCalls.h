@@ -29,7 +29,9 @@ public:
     bool call(const std::string& role, const std::string& method, const std::string& signature,
               const std::vector<std::string>& args = {});
 
-    // Every call that reached a handler, in order (the headless host dumps it).
+    // The latest calls that reached a handler (2,048 to 4,096 of them), in order: the headless
+    // host dumps them, and a game left running for days keeps no more.
+    static constexpr size_t kMaxLoggedCalls = 4096;
     const std::vector<Call>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 

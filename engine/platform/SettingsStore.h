@@ -79,6 +79,7 @@ private:
     bool load(bool& unreadable);
     bool openReadOnly(const std::string& filePath);
     bool write(std::string& why);
+    void recreate();
     void waitForLockOnClose();  // the backend's last chance to wait for a held lock
     void closeDatabase();
 };

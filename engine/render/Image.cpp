@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifndef __EMSCRIPTEN__
@@ -224,69 +225,65 @@ void Image::unpremultiply() {
 }
 
 #ifndef __EMSCRIPTEN__
-bool Image::savePNG(const std::string& path, bool withAlpha) const {
-    if (empty()) return false;
-    Image straight = *this;
-    straight.unpremultiply();  // files hold straight alpha
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        log("Image: cannot write '%s'", path.c_str());
-        return false;
-    }
+namespace {
+
+void pngAppend(png_structp png, png_bytep data, png_size_t n) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
+}
+void pngNoFlush(png_structp) {}
+
+// The whole file in memory, so that it reaches the disk in one atomic write. As with decoding,
+// what must outlive a longjmp belongs to the caller.
+bool encodePNG(const Image& straight, bool withAlpha, std::vector<uint8_t>& row, std::string& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngErrorFn, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        std::fclose(fp);
         return false;
     }
     const int channels = withAlpha ? 4 : 3;
-    std::vector<uint8_t> row(size_t(width) * channels);
+    row.resize(size_t(straight.width) * size_t(channels));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(fp);
         return false;
     }
-    png_init_io(png, fp);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+    png_set_write_fn(png, &out, pngAppend, pngNoFlush);
+    png_set_IHDR(png, info, png_uint_32(straight.width), png_uint_32(straight.height), 8,
                  withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < straight.height; ++y) {
         const uint8_t* src = straight.pixel(0, y);
-        for (int x = 0; x < width; ++x)
-            std::memcpy(&row[size_t(x) * channels], src + size_t(x) * 4, size_t(channels));
+        for (int x = 0; x < straight.width; ++x)
+            std::memcpy(&row[size_t(x) * size_t(channels)], src + size_t(x) * 4, size_t(channels));
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(fp) == 0;
+    return true;
 }
 
-bool Image::saveJPEG(const std::string& path, int quality) const {
-    if (empty()) return false;
-    Image straight = *this;
-    straight.unpremultiply();
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        log("Image: cannot write '%s'", path.c_str());
-        return false;
-    }
+struct JpegOut {
+    unsigned char* data = nullptr;  // malloc'd by libjpeg
+    unsigned long size = 0;
+    std::vector<uint8_t> row;
+};
+
+bool encodeJPEG(const Image& straight, int quality, JpegOut& out) {
     jpeg_compress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpegErrorExit;
     err.mgr.emit_message = jpegSilent;
-    std::vector<uint8_t> row(size_t(width) * 3);
+    out.row.resize(size_t(straight.width) * 3);
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&cinfo);
-        std::fclose(fp);
         return false;
     }
     jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, fp);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
+    jpeg_mem_dest(&cinfo, &out.data, &out.size);
+    cinfo.image_width = JDIMENSION(straight.width);
+    cinfo.image_height = JDIMENSION(straight.height);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
@@ -294,13 +291,44 @@ bool Image::saveJPEG(const std::string& path, int quality) const {
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         const uint8_t* src = straight.pixel(0, int(cinfo.next_scanline));
-        for (int x = 0; x < width; ++x) std::memcpy(&row[size_t(x) * 3], src + size_t(x) * 4, 3);
-        JSAMPROW r = row.data();
+        for (int x = 0; x < straight.width; ++x) std::memcpy(&out.row[size_t(x) * 3], src + size_t(x) * 4, 3);
+        JSAMPROW r = out.row.data();
         jpeg_write_scanlines(&cinfo, &r, 1);
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    return std::fclose(fp) == 0;
+    return true;
+}
+
+// A picture replaces its file whole or not at all: a kill, a full disk or a failed write
+// leaves the old picture, and a symbolic link in the picture's place is replaced, not followed.
+bool writePicture(const std::string& path, const std::string& bytes, bool encoded) {
+    if (encoded && FileUtils::writeFileAtomic(path, bytes)) return true;
+    log("Image: cannot write '%s'", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool Image::savePNG(const std::string& path, bool withAlpha) const {
+    if (empty()) return false;
+    Image straight = *this;
+    straight.unpremultiply();  // files hold straight alpha
+    std::vector<uint8_t> row;
+    std::string bytes;
+    const bool encoded = encodePNG(straight, withAlpha, row, bytes);
+    return writePicture(path, bytes, encoded);
+}
+
+bool Image::saveJPEG(const std::string& path, int quality) const {
+    if (empty()) return false;
+    Image straight = *this;
+    straight.unpremultiply();
+    JpegOut out;
+    const bool encoded = encodeJPEG(straight, quality, out);
+    const std::string bytes = out.data ? std::string(reinterpret_cast<const char*>(out.data), out.size) : "";
+    std::free(out.data);
+    return writePicture(path, bytes, encoded);
 }
 
 #endif

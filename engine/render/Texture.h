@@ -29,8 +29,11 @@ namespace eng {
 struct PictureTrim {
     int fullW = 0, fullH = 0;
     int x = 0, y = 0, w = 0, h = 0;
-    // The kept rectangle lies inside the picture and holds at least one pixel.
-    bool valid() const { return w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= fullW && y + h <= fullH; }
+    // The kept rectangle lies inside the picture and holds at least one pixel. Compared by
+    // differences: sums of a hostile manifest's numbers could pass the largest int.
+    bool valid() const {
+        return w > 0 && h > 0 && x >= 0 && y >= 0 && x < fullW && y < fullH && w <= fullW - x && h <= fullH - y;
+    }
     bool operator==(const PictureTrim&) const = default;
 };
 

@@ -65,7 +65,9 @@ Texture* TextureCache::load(const Resolved& r) {
     if (!r.page.empty()) {
         Texture* p = page(r.page);
         const PictureRecord& rec = *r.record;
-        const bool inside = rec.pageX + rec.trim.w <= p->pixelsWide() && rec.pageY + rec.trim.h <= p->pixelsHigh();
+        // Compared by differences: a hostile manifest's numbers could pass the largest int.
+        const bool inside = rec.pageX >= 0 && rec.pageY >= 0 && rec.trim.w <= p->pixelsWide() - rec.pageX &&
+                            rec.trim.h <= p->pixelsHigh() - rec.pageY;
         if (!p->empty() && inside) return Texture::createRegion(p, rec.pageX, rec.pageY, rec.trim, r.file);
         log("Texture: '%s' does not hold '%s'; loading its own file", r.page.c_str(), r.file.c_str());
     }

@@ -84,7 +84,8 @@ int DesktopApp::start() {
 
     host_.writableDir = opt_.dataDir + "/";
     host_.analyticsLog = opt_.dataDir + "/analytics.log";
-    host_.picturesDir = userPicturesDir();
+    // A replay is someone else's session played back: its shares are not the player's pictures.
+    host_.picturesDir = opt_.replayFile.empty() ? userPicturesDir() : "";
     host_.verbose = opt_.verbose;
     host_.onShared = [this](const std::string& to) { window_.notice("picture saved as " + to, 6); };
     if (!makeDirs(opt_.dataDir)) std::fprintf(stderr, "brindelle: cannot make %s\n", opt_.dataDir.c_str());
@@ -107,7 +108,8 @@ int DesktopApp::start() {
     window_.swap();
 
     HostServices::tell("settings and the game's files are in " + opt_.dataDir);
-    HostServices::tell("shared pictures are saved in " + host_.picturesDir);
+    HostServices::tell(host_.picturesDir.empty() ? "a replay saves no shared pictures"
+                                                 : "shared pictures are saved in " + host_.picturesDir);
     if (opt_.verbose)
         HostServices::tell("a " + std::to_string(s.w) + " x " + std::to_string(s.h) + " game, assets " + opt_.assetDir +
                            ", language " + opt_.language + ", seed " + std::to_string(opt_.seed));

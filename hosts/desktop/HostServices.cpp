@@ -50,7 +50,15 @@ std::string picturesFromUserDirs() {
     return "";
 }
 
+// A named pipe in a file's place would hold an open until someone came to its other end.
+bool regularOrAbsent(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 bool copyFile(const std::string& from, const std::string& to, std::string& firstBytes) {
+    struct stat st {};
+    if (stat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(from, std::ios::binary);
     if (!in) return false;
     std::stringstream data;
@@ -140,6 +148,10 @@ void HostServices::tell(const std::string& line) {
 
 void HostServices::share(const std::string& fileName) {
     const std::string from = writableDir + fileName;
+    if (picturesDir.empty()) {
+        tell("a replay saves no shared picture; it stays at " + from);
+        return;
+    }
     if (!makeDirs(picturesDir)) {
         tell("cannot make the pictures folder " + picturesDir + "; the picture stays at " + from);
         return;
@@ -167,6 +179,7 @@ void HostServices::share(const std::string& fileName) {
 }
 
 void HostServices::analytics(const std::string& method, const std::string& arg) {
+    if (!regularOrAbsent(analyticsLog)) return;
     std::ofstream out(analyticsLog, std::ios::app);
     out << timestamp("%Y-%m-%dT%H:%M:%S") << '\t' << method << '\t' << arg << '\n';
 }

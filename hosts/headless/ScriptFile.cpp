@@ -49,10 +49,30 @@ bool readSeed(const std::string& text, unsigned& seed) {
     return true;
 }
 
+namespace {
+
+// The real path (every link resolved) of an existing folder; "" when there is none.
+std::string realFolder(const std::string& dir) {
+    char* real = realpath(dir.c_str(), nullptr);
+    const std::string out = real ? real : "";
+    std::free(real);
+    return out;
+}
+
+}  // namespace
+
 std::string outputPath(const std::string& dir, const std::string& file, bool confined) {
     if (confined) {
         const std::string padded = "/" + file + "/";
         if (file.empty() || file[0] == '/' || padded.find("/../") != std::string::npos) return "";
+        // A link already in the folder would lead out of it all the same: the folder the file
+        // goes into, links resolved, must be the folder or lie inside it. (The file itself may
+        // be a link: a picture replaces it, it does not write through it.)
+        const std::string base = dir.empty() ? "." : dir;
+        const std::string full = base + "/" + file;
+        const std::string inside = realFolder(full.substr(0, full.find_last_of('/'))), top = realFolder(base);
+        if (top.empty() || inside.empty() || (inside != top && inside.rfind(top == "/" ? "/" : top + "/", 0) != 0))
+            return "";
     }
     if (dir.empty() || file.empty() || file[0] == '/') return file;
     return dir + "/" + file;

@@ -26,6 +26,9 @@ void JNICALL configure(JNIEnv* env, jclass, jstring assetDir, jstring writableDi
 
 void JNICALL surfaceReady(JNIEnv*, jclass, jint width, jint height) {
     glthread::claim();
+    // An app plays the game's sound (silence, with a log line, where no device opens); the
+    // offscreen tools keep the recording backend, whose latest calls check("audio") reads.
+    brindelle_use_audio_device(offscreennatives::hasSurface() ? 0 : 1);
     brindelle_surface_ready(width, height);
 }
 

@@ -16,6 +16,8 @@ namespace {
 std::unique_ptr<eng::HeadlessGL> gGl;
 }
 
+bool hasSurface() { return gGl != nullptr; }
+
 jboolean JNICALL createSurface(JNIEnv*, jclass, jint width, jint height) {
     if (width <= 0 || height <= 0) {
         eng::log("JNI: no offscreen surface of %d x %d pixels", int(width), int(height));

@@ -20,5 +20,7 @@ jfloatArray JNICALL findPicture(JNIEnv* env, jclass, jstring picture);
 jboolean JNICALL check(JNIEnv* env, jclass, jstring what, jstring value);
 jboolean JNICALL callHost(JNIEnv* env, jclass, jstring method, jobjectArray args, jint times);
 void JNICALL destroySurface(JNIEnv* env, jclass);
+// An offscreen surface is made: the host is a test or a tool, not an app with a screen.
+bool hasSurface();
 
 }  // namespace offscreennatives

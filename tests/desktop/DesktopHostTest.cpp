@@ -14,6 +14,7 @@
 #include "DesktopPlayer.h"
 #include "GameWindow.h"
 #include "HostServices.h"
+#include "NamedPipe.h"
 #include "Pictures.h"
 #include "SessionRecorder.h"
 #include "ScriptFile.h"
@@ -97,23 +98,33 @@ TEST(DesktopOptions, AReplayTakesOnlySizeLanguageAndSeedFromItsScriptAndTheComma
     }
 }
 
-// The shots and dumps of a replayed recording: only names inside the folder they are given.
+// The shots and dumps of a replayed recording: only names inside the folder they are given,
+// and a link already in that folder leads nowhere else.
 TEST(DesktopOptions, AReplayedScriptWritesOnlyInsideItsFolder) {
-    struct Case { const char* dir; const char* file; bool confined; const char* want; };
+    const std::string root = testsupport::tempDir("confined"), out = root + "/out";
+    std::filesystem::create_directories(out + "/shots");
+    std::filesystem::create_directories(root + "/elsewhere");
+    std::filesystem::create_directory_symlink(root + "/elsewhere", out + "/lnk");
+    std::filesystem::create_directory_symlink(out + "/shots", out + "/inner");
+    struct Case { std::string dir, file; bool confined; std::string want; };
     const Case cases[] = {
-        {"out", "a.png", true, "out/a.png"},
-        {"out", "shots/a.png", true, "out/shots/a.png"},
+        {out, "a.png", true, out + "/a.png"},
+        {out, "shots/a.png", true, out + "/shots/a.png"},
         {"", "a.png", true, "a.png"},
-        {"out", "/home/someone/.profile", true, ""},
-        {"out", "../a.png", true, ""},
-        {"out", "shots/../../a.png", true, ""},
+        {out, "/home/someone/.profile", true, ""},
+        {out, "../a.png", true, ""},
+        {out, "shots/../../a.png", true, ""},
         {"", "..", true, ""},
-        {"out", "a..b.png", true, "out/a..b.png"},
-        {"out", "/tmp/a.png", false, "/tmp/a.png"},  // the headless host's own scripts may
-        {"out", "../a.png", false, "out/../a.png"},
+        {out, "a..b.png", true, out + "/a..b.png"},
+        {out, "lnk/x.png", true, ""},                        // a link out of the folder
+        {out, "inner/x.png", true, out + "/inner/x.png"},    // a link that stays inside
+        {out, "missing/x.png", true, ""},
+        {out, "/tmp/a.png", false, "/tmp/a.png"},  // the headless host's own scripts may
+        {out, "../a.png", false, out + "/../a.png"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(script::outputPath(c.dir, c.file, c.confined), c.want) << c.dir << " " << c.file;
+    std::filesystem::remove_all(root);
 }
 
 TEST(GameWindowShape, TheGameGetsTheLargestCentredThreeByFourArea) {
@@ -269,3 +280,24 @@ TEST(SessionRecorderHead, TheReplayCommandsNameTheRecordingAsOneShellWord) {
         EXPECT_NE(head.find("--shots DIR " + word + "   (the last screen"), std::string::npos) << head;
     }
 }
+
+// A named pipe where the desktop host reads the picture to share or appends to its analytics
+// log: neither waits for a writer or a reader that never comes.
+TEST(HostServicesOutput, ANamedPipeInTheWritableFolderHoldsNothingUp) {
+    const std::string dir = testsupport::tempDir("desktop-pipes");
+    HostServices host;
+    host.writableDir = dir + "/";
+    host.picturesDir = dir + "/Pictures/Brindelle";
+    host.analyticsLog = dir + "/analytics.log";
+    testsupport::NamedPipeWatch picture(dir + "/Image_Save.png"), log(host.analyticsLog);
+    ASSERT_TRUE(picture.made() && log.made());
+    testing::internal::CaptureStdout();
+    host.share("Image_Save.png");
+    host.analytics("sendScreen", "Brindelle_Design");
+    const std::string told = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(picture.stop()) << "the share waited on the pipe";
+    EXPECT_FALSE(log.stop()) << "the analytics log waited on the pipe";
+    EXPECT_NE(told.find("nothing to share"), std::string::npos) << told;
+    std::filesystem::remove_all(dir);
+}
+

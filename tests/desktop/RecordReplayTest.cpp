@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,4 +130,29 @@ TEST(RecordAndReplay, ASessionInTheWindowReplaysHeadlessToTheSameSceneStateAndSc
     ASSERT_EQ(runHeadless("--writable " + dir + "/headless-data2 --shots " + dir + "/bug " + o.recordFile), 0);
     EXPECT_EQ(differingPixels(a, eng::Image::load(dir + "/bug/final.png")), 0)
         << "pixels that differ between " << dir << "/desktop.png and bug/final.png";
+}
+
+// A replay is someone else's session: its shares stay in its own data folder and add nothing
+// to the player's pictures.
+TEST(RecordAndReplay, AReplaysSharesAddNothingToThePicturesFolder) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string dir = testsupport::tempDir("replay-share");
+    setenv("XDG_PICTURES_DIR", (dir + "/Pictures").c_str(), 1);
+    std::ofstream(dir + "/shares.txt") << "scene Design\nwait 0.2\ntap 700 900\nwait 0.2\ntap 700 900\nwait 0.2\n";
+    DesktopOptions o;
+    o.assetDir = BRINDELLE_ASSET_DIR;
+    o.dataDir = dir + "/data";
+    o.sound = false;
+    o.replayFile = dir + "/shares.txt";
+    o.frames = 0;
+    DesktopApp app(o);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(app.start(), 0);
+    EXPECT_EQ(app.run(), 0);
+    app.finish();
+    const std::string told = testing::internal::GetCapturedStdout();
+    unsetenv("XDG_PICTURES_DIR");
+    EXPECT_NE(told.find("a replay saves no shared picture"), std::string::npos) << told;
+    EXPECT_FALSE(eng::Image::load(dir + "/data/Image_Save.png").empty()) << "the share wrote its picture";
+    EXPECT_FALSE(std::filesystem::exists(dir + "/Pictures/Brindelle")) << told;
 }

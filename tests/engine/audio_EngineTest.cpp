@@ -90,4 +90,15 @@ TEST(AudioEngineNoResolver, NamesArePathsAndDirectoriesAreNotRecorded) {
     EXPECT_EQ(calls, want);
 }
 
+// A game left running on the recording backend keeps only its latest calls, the newest last.
+TEST(AudioEngineNoResolver, TheRecordingKeepsTheLatestCallsOnly) {
+    eng::AudioEngine engine(std::make_unique<eng::RecordingAudioBackend>());
+    const auto& calls = static_cast<eng::RecordingAudioBackend&>(engine.backend()).calls();
+    const unsigned effects = 3 * eng::RecordingAudioBackend::kMaxCalls;
+    for (unsigned i = 0; i < effects; ++i) engine.stopEffect(i + 1);
+    EXPECT_LE(calls.size(), eng::RecordingAudioBackend::kMaxCalls);
+    EXPECT_GE(calls.size(), eng::RecordingAudioBackend::kMaxCalls / 2);
+    EXPECT_EQ(calls.back(), "stopEffect " + std::to_string(effects));
+}
+
 }  // namespace

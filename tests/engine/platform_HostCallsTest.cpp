@@ -68,4 +68,16 @@ TEST(HostCalls, ReRegisteringReplacesAndHandlersMayChangeTheRegistry) {
     EXPECT_EQ(host.log().size(), 1u);
 }
 
+// A game left running keeps only the latest calls: the log stops growing, the newest are there.
+TEST(HostCalls, TheLogKeepsTheLatestCallsOnly) {
+    eng::HostCalls host;
+    host.registerMethod("GoogleAnalytics", "sendScreen", kStringVoid, [](const std::vector<std::string>&) {});
+    const int calls = 3 * int(eng::HostCalls::kMaxLoggedCalls);
+    for (int i = 0; i < calls; ++i) host.call("GoogleAnalytics", "sendScreen", kStringVoid, {std::to_string(i)});
+    EXPECT_LE(host.log().size(), eng::HostCalls::kMaxLoggedCalls);
+    EXPECT_GE(host.log().size(), eng::HostCalls::kMaxLoggedCalls / 2);
+    EXPECT_EQ(host.log().back().args, std::vector<std::string>{std::to_string(calls - 1)});
+    EXPECT_EQ(host.log().front().args, std::vector<std::string>{std::to_string(calls - int(host.log().size()))});
+}
+
 }  // namespace

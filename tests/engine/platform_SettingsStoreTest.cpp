@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -420,4 +421,39 @@ TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {
     EXPECT_FALSE(eng::FileUtils::exists(bad));
 }
 
+// The writable folder deleted while the game runs: the next flush notices, says so, and makes
+// the store again in a new folder of that name with every value, so nothing goes into a file
+// nobody can open again. When the folder cannot be made again, the values stay in memory.
+TEST_F(SettingsStoreTest, AStoreWhoseFolderIsDeletedIsMadeAgainWithEveryValue) {
+    const std::string folder = dir + "/writable", file = folder + "/settings.db";
+    std::filesystem::create_directories(folder);
+    SettingsStore s;
+    ASSERT_TRUE(s.open(file));
+    s.setInt("before", 1);
+    s.flush();
+    std::filesystem::remove_all(folder);
+    s.setInt("after", 2);
+    s.flush();
+    EXPECT_TRUE(eng::logcapture::contains("SettingsStore: '" + file + "' was removed while the game ran; making it again"));
+    SettingsStore again;
+    ASSERT_TRUE(again.open(file));
+    EXPECT_EQ(again.getInt("before"), 1);
+    EXPECT_EQ(again.getInt("after"), 2);
+    again.close();
+
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file where the folder was";
+    s.setInt("later", 3);
+    s.flush();
+    EXPECT_TRUE(eng::logcapture::contains("SettingsStore: '" + file + "' cannot be made again; settings kept in memory only"));
+    EXPECT_EQ(s.getInt("later"), 3);
+    EXPECT_EQ(s.getInt("before"), 1);
+    eng::logcapture::clear();
+    s.setInt("still", 4);
+    s.flush();
+    EXPECT_EQ(s.getInt("still"), 4);
+    EXPECT_TRUE(eng::logcapture::lines().empty()) << "in memory now: no more tries, no more lines";
+}
+
 }  // namespace
+

@@ -3,7 +3,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +284,49 @@ TEST_F(ImageTest, SavingAnEmptyImageOrIntoAMissingDirectoryFails) {
     EXPECT_FALSE(Image{}.savePNG(path("none.png")));
     EXPECT_FALSE(pattern().savePNG(path("no/such/dir/x.png")));
     EXPECT_FALSE(pattern().saveJPEG(path("no/such/dir/x.jpg")));
+}
+
+// A picture replaces its file whole or not at all. A write that fails part-way (the file size
+// limit stands in for a full disk) leaves the old picture as it was, and a symbolic link in the
+// picture's place is replaced, not written through.
+TEST_F(ImageTest, ASaveReplacesThePictureWholeOrNotAtAll) {
+    Image noise;  // does not compress: far larger than the limit below
+    noise.width = noise.height = 256;
+    noise.rgba.resize(256 * 256 * 4);
+    uint32_t seed = 12345;
+    for (auto& b : noise.rgba) b = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+    struct Format {
+        const char* name;
+        bool (*save)(const Image&, const std::string&);
+    };
+    const Format formats[] = {
+        {"png", [](const Image& i, const std::string& p) { return i.savePNG(p); }},
+        {"jpeg", [](const Image& i, const std::string& p) { return i.saveJPEG(p, 100); }},
+    };
+    for (const Format& f : formats) {
+        ASSERT_TRUE(f.save(pattern(), path("Image_Save.png"))) << f.name;
+        const std::string old = readBytes("Image_Save.png");
+        struct rlimit was {};
+        getrlimit(RLIMIT_FSIZE, &was);
+        const struct rlimit small = {4096, was.rlim_max};
+        auto* hadSignal = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool saved = f.save(noise, path("Image_Save.png"));
+        setrlimit(RLIMIT_FSIZE, &was);
+        signal(SIGXFSZ, hadSignal);
+        EXPECT_FALSE(saved) << f.name;
+        EXPECT_EQ(readBytes("Image_Save.png"), old) << f.name << ": the old picture was damaged";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << f.name << ": a temporary was left";
+
+        writeBytes("elsewhere.dat", "not to be touched");
+        std::filesystem::remove(path("Image_Save.png"));
+        std::filesystem::create_symlink(path("elsewhere.dat"), path("Image_Save.png"));
+        ASSERT_TRUE(f.save(pattern(), path("Image_Save.png"))) << f.name;
+        EXPECT_EQ(readBytes("elsewhere.dat"), "not to be touched") << f.name << ": written through the link";
+        EXPECT_FALSE(std::filesystem::is_symlink(path("Image_Save.png"))) << f.name;
+        EXPECT_EQ(Image::load(path("Image_Save.png")).width, 7) << f.name;
+        std::filesystem::remove(path("elsewhere.dat"));
+    }
 }
 
 TEST(ImagePremultiply, UnpremultiplyUndoesPremultiplyWithinRounding) {

@@ -337,6 +337,9 @@ TEST_F(PictureRecordTest, ABrokenRecordOrPageIsLoggedAndThePictureStillShows) {
         {"a missing page", "kept.png\t10\t8\tbath\ttrim=5,2,4,3\tpage=gone.png,1,1\n", {10, 8}, "cannot load", false, "gone.png"},
         {"a region beyond its page", "kept.png\t10\t8\tbath\ttrim=5,2,4,3\tpage=page.png,4,4\n", {10, 8}, "does not hold", false, "page.png"},
         {"a trim outside the picture", "kept.png\t10\t8\tbath\ttrim=8,2,4,3\nnonsense\n", {4, 3}, "2 unreadable lines", false, "kept.png"},
+        // Sums past the largest int: checked without overflowing.
+        {"a trim at the end of the ints", "kept.png\t10\t8\tbath\ttrim=2147483647,0,1,1\n", {4, 3}, "1 unreadable lines", false, "kept.png"},
+        {"a region at the end of the ints", "kept.png\t10\t8\tbath\ttrim=5,2,4,3\tpage=page.png,2147483600,2147483600\n", {10, 8}, "does not hold", false, "page.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

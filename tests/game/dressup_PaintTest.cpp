@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "ReadOnlyFolder.h"
 #include "dressup_Fixture.h"
 #include "render/Image.h"
 
@@ -131,3 +132,24 @@ TEST_F(PaintTest, ASaveThatFailsLogsAndLeavesNoOlderPictureForTheCanvas) {
     EXPECT_NE(stat(picture().c_str(), &st), 0) << "no picture (and no stale one) for the canvas";
     expectTheCanvasOn("Background_Drawing.png");
 }
+
+// A folder that takes no writes: the picture is not saved, the earlier bride's picture cannot
+// be removed either, and the canvas is told so: it paints on its own paper, not on her.
+TEST_F(PaintTest, WhenNeitherTheSaveNorTheRemovalWorksTheCanvasPaintsOnItsPaper) {
+    boot();
+    const eng::Image earlier = paintIn(12);
+    ASSERT_FALSE(earlier.empty());
+    reopen();
+    {
+        testsupport::ReadOnlyFolder readOnly(writable);
+        tapNode(room->paintButton);
+    }
+    EXPECT_TRUE(logged("Dress-up picture not saved; the design canvas opens without it"));
+    EXPECT_FALSE(eng::Image::load(picture()).empty()) << "the earlier picture was removed after all";
+    expectTheCanvasOn("Background_Drawing.png");
+    EXPECT_EQ(findPicture("Image_Save.png"), nullptr) << "the canvas shows the earlier bride";
+    // The next visit that saves shows its own picture again.
+    paintIn(1);
+    expectTheCanvasOn("Image_Save.png");
+}
+

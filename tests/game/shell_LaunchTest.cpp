@@ -1,6 +1,8 @@
 // Launch: settings keys, language number, the vertical shrink, background and foreground.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 
 #include "AppDelegate.h"
@@ -189,6 +191,25 @@ TEST_F(LaunchTest, ARepeatedBackgroundReportStillBringsTheMusicBack) {
     EXPECT_TRUE(director()->isAnimating());
 }
 
+// The state is JSON in UTF-8 whatever bytes the log holds: well-formed characters stay as
+// they are, every other byte is written as the code point of its value.
+TEST_F(LaunchTest, TheStateStaysUtf8WhateverBytesTheLogHolds) {
+    boot();
+    struct Case { const char* logged; const char* inJson; };
+    const Case cases[] = {
+        {"raw \xff\xfe", "raw \\u00ff\\u00fe"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"cut \xc3", "cut \\u00c3"},
+        {"overlong \xc0\xaf", "overlong \\u00c0\\u00af"},
+        {"surrogate \xed\xa0\x80", "surrogate \\u00ed\\u00a0\\u0080"},
+        {"stray \x80 tail", "stray \\u0080 tail"},
+    };
+    for (const Case& c : cases) eng::log("%s", c.logged);
+    const std::string state = brindelle_debug_state_json();
+    for (const Case& c : cases)
+        EXPECT_NE(state.find(std::string("\"") + c.inJson + "\""), std::string::npos) << c.inJson;
+}
+
 TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
     boot();
     const std::string before = brindelle_debug_state_json();
@@ -206,6 +227,16 @@ TEST_F(LaunchTest, ARecreatedContextRestoresTexturesAndPostsTheNotification) {
 TEST_F(LaunchTest, StrangeHostInputIsHarmless) {
     boot();
     brindelle_surface_resized(-1, 0);
+    // Sizes no surface has are turned away with a line: drawn, they overflowed the frame's ints.
+    const eng::Size frame = director()->getOpenGLView()->getFrameSize();
+    brindelle_surface_resized(INT_MAX, INT_MAX);
+    brindelle_surface_viewport(0, 0, 16385, 1024);
+    brindelle_surface_viewport(INT_MIN, 0, 768, 1024);
+    frames(1);
+    EXPECT_EQ(director()->getOpenGLView()->getFrameSize(), frame);
+    EXPECT_TRUE(logged("Surface: ignoring a resized surface of 2147483647 x 2147483647 pixels"));
+    EXPECT_TRUE(logged("Surface: ignoring a viewport of 16385 x 1024 pixels"));
+    EXPECT_TRUE(logged("Surface: ignoring a viewport of 768 x 1024 pixels at (-2147483648, 0)"));
     brindelle_touches_begin(0, nullptr, nullptr, nullptr);
     brindelle_touches_end(3, nullptr, nullptr, nullptr);
     brindelle_frame(-5);

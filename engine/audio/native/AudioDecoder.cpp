@@ -1,7 +1,9 @@
 #include "audio/native/AudioDecoder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <sys/stat.h>
 
 #include "audio/native/FFmpegLibrary.h"
 #include "base/Log.h"
@@ -57,6 +59,14 @@ private:
     }
 
     bool open() {
+        // FFmpeg opens the path itself, and a named pipe would hold that open for good.
+        struct stat file {};
+        if (stat(path_.c_str(), &file) != 0) return fail("open", AVERROR(errno));
+        if (!S_ISREG(file.st_mode)) {
+            log("Audio: cannot decode '%s' (%s)", path_.c_str(),
+                S_ISFIFO(file.st_mode) ? "a named pipe, not a file" : "not a regular file");
+            return false;
+        }
         int r = ff_.avformat_open_input(&fmt_, path_.c_str(), nullptr, nullptr);
         if (r < 0) return fail("open", r);
         if ((r = ff_.avformat_find_stream_info(fmt_, nullptr)) < 0) return fail("stream info", r);

@@ -58,13 +58,34 @@ std::string keepAside(const std::string& path) {
     return aside;
 }
 
+// A named pipe (or a directory) in the place of the store or of its journal would hold
+// SQLite's open until someone wrote into it. Such a journal holds nothing of ours and is moved
+// out of the way; such a store is as good as unreadable (false).
+bool onlyFilesAt(const std::string& path) {
+    std::string why;
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        const std::string side = path + suffix;
+        if (!FileUtils::exists(side) || FileUtils::isRegularFile(side, &why)) continue;
+        const std::string aside = keepAside(side);
+        if (!aside.empty()) log("SettingsStore: '%s' is %s; moved aside as '%s'", side.c_str(), why.c_str(), aside.c_str());
+    }
+    if (!FileUtils::exists(path) || FileUtils::isRegularFile(path, &why)) return true;
+    log("SettingsStore: '%s' is %s", path.c_str(), why.c_str());
+    return false;
+}
+
 }  // namespace
 
 bool SettingsStore::open(const std::string& filePath) {
     close();
     bool unreadable = false;
-    if (openDatabase(filePath, unreadable)) return true;
-    if (!unreadable) return FileUtils::exists(filePath) && openReadOnly(filePath);
+    if (!onlyFilesAt(filePath)) {
+        unreadable = true;
+    } else if (openDatabase(filePath, unreadable)) {
+        return true;
+    } else if (!unreadable) {
+        return FileUtils::exists(filePath) && openReadOnly(filePath);
+    }
 
     std::string aside = keepAside(filePath);
     if (aside.empty()) return false;
@@ -233,7 +254,30 @@ void SettingsStore::closeDatabase() {
     db_ = nullptr;
 }
 
+// The file was deleted (or its folder was) while the game ran: what is written now would go
+// into a file nobody can open again. A new store is made at the same path, with every value.
+void SettingsStore::recreate() {
+    log("SettingsStore: '%s' was removed while the game ran; making it again", path_.c_str());
+    const std::string path = path_;
+    const std::map<std::string, Value> values = values_;
+    closeDatabase();
+    bool unreadable = false;
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) FileUtils::makeDirectories(path.substr(0, slash));
+    if (!openDatabase(path, unreadable)) {
+        log("SettingsStore: '%s' cannot be made again; settings kept in memory only", path.c_str());
+        path_ = path;
+    }
+    values_ = values;
+    pending_ = values;  // the new file holds none of them yet
+}
+
 bool SettingsStore::write(std::string& why) {
+    int moved = 0;
+    if (sqlite3_file_control(sql(db_), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
+        recreate();
+        if (!db_) return true;  // in memory from now on, as the log says
+    }
     sqlite3* db = sql(db_);
     sqlite3_stmt* st = nullptr;
     int rc = exec(db, "BEGIN IMMEDIATE");

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/FileUtils.h"
+
 namespace eng {
 
 namespace {
@@ -64,6 +66,12 @@ std::shared_ptr<Font> Font::open(const std::string& path, int pixelSize, std::st
     pixelSize = std::clamp(pixelSize, 1, 512);
     std::shared_ptr<Face> face = faces[{path, pixelSize}].lock();
     if (!face) {
+        // FreeType opens the path itself, and a named pipe would hold that open for good.
+        std::string notAFile;
+        if (!FileUtils::isRegularFile(path, &notAFile)) {
+            if (why) *why = notAFile;
+            return std::shared_ptr<Font>();
+        }
         face = std::make_shared<Face>();
         if (FT_New_Face(library(), path.c_str(), 0, &face->face) != 0) {
             face->face = nullptr;
