@@ -558,9 +558,11 @@ void new_hair_sallon::touchBegan(Vec2 p) {
     if (colouringMode) colourTap(p);
 }
 
+// The scissors are left out: every touch cuts while they are selected, wherever it begins, and
+// they stay where the finger let go of them, which may be over the frame's back or next button.
 bool new_hair_sallon::onSelectedTool(Vec2 p) {
     for (int t = 0; t < kTools; ++t) {
-        if (!toolFlag[t] || !toolSprite[t]->isVisible() || !hits(toolSprite[t], p)) continue;
+        if (t == Scissors || !toolFlag[t] || !toolSprite[t]->isVisible() || !hits(toolSprite[t], p)) continue;
         touchedTool = Tool(t);
         return true;
     }

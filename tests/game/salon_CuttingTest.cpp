@@ -165,3 +165,18 @@ TEST_F(ColouringTest, OnePulseAtATimeAndTheCloseButtonStopsItAndForgetsTheSwatch
     tap(200, 325);
     EXPECT_EQ(salon->section[S::R3]->getColor(), eng::Color3B(193, 133, 77));
 }
+
+// Scissors let go over the frame's back button stay there, selected; a tap on the button still
+// leaves the salon (the button's menu takes it: the scissors cut on any touch, they need no grip).
+TEST_F(CuttingTest, ScissorsLeftOverTheBackButtonLeaveItsTapToTheButton) {
+    openSalon();
+    selectScissors();
+    down(740, 160);
+    move(80, 940);
+    up(80, 940);
+    ASSERT_EQ(salon->toolFlag[S::Scissors], 1) << "let go above the shelf strip: still selected";
+    ASSERT_TRUE(GameLayer::hits(salon->toolSprite[S::Scissors], {80, 940}));
+    tap(80, 940);
+    frames(1);
+    EXPECT_EQ(runningClass(), "char_selection");
+}
