@@ -124,7 +124,11 @@ void GameLayer::touchesBegan(const TouchSet& touches) {
     if (firstTouch(touches)) touchBegan(lastTouch);
 }
 
+// A finger that drives a gripped tool is the only one that moves it: the moves of the other
+// fingers (which reach the layer in sets of their own) would drag the tool to them, and run its
+// rule twice a frame.
 void GameLayer::touchesMoved(const TouchSet& touches) {
+    if (grip_ && grip_->drivesOtherThan(touches)) return;
     if (firstTouch(touches)) touchMoved(lastTouch);
 }
 
@@ -136,7 +140,10 @@ void GameLayer::touchesCancelled(const TouchSet& touches) {
     if (firstTouch(touches)) touchCancelled(lastTouch);
 }
 
-void GameLayer::gripChosenTools(std::function<bool(Vec2)> onTool) { addChild(ToolGrip::create(this, std::move(onTool))); }
+void GameLayer::gripChosenTools(std::function<bool(Vec2)> onTool) {
+    grip_ = ToolGrip::create(this, std::move(onTool));
+    addChild(grip_);
+}
 
 // ---- pulses and celebrations ---------------------------------------------------------------------
 

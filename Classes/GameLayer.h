@@ -35,6 +35,7 @@ class Animation;
 class AudioEngine;
 class ParticleSystem;
 }  // namespace eng
+class ToolGrip;
 
 // How a row's sprite is scaled: per axis (sx, sy) or uniformly by the mean scale, times a factor.
 struct Fit {
@@ -197,6 +198,8 @@ protected:
 
 private:
     bool firstTouch(const eng::TouchSet& touches);
+
+    ToolGrip* grip_ = nullptr;  // a child of the layer, when the scene grips its chosen tools
 
     struct Pulse {
         eng::RefPtr<eng::Node> node;

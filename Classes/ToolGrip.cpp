@@ -1,5 +1,7 @@
 #include "ToolGrip.h"
 
+#include <algorithm>
+
 #include "GameLayer.h"
 #include "scene/Menu.h"
 
@@ -19,6 +21,7 @@ ToolGrip* ToolGrip::create(GameLayer* scene, OnTool onTool) {
 
 bool ToolGrip::touchBegan(Touch* touch) {
     if (!scene_->isTouchEnabled() || !onTool_(scene_->convertToNodeSpace(touch->getLocation()))) return false;
+    held_.push_back(touch);
     scene_->touchesBegan({touch});
     return true;
 }
@@ -30,9 +33,19 @@ void ToolGrip::touchMoved(Touch* touch) {
 }
 
 void ToolGrip::touchEnded(Touch* touch) {
+    release(touch);
     if (scene_->isTouchEnabled()) scene_->touchesEnded({touch});
 }
 
 void ToolGrip::touchCancelled(Touch* touch) {
+    release(touch);
     if (scene_->isTouchEnabled()) scene_->touchesCancelled({touch});
+}
+
+void ToolGrip::release(Touch* touch) { held_.erase(std::remove(held_.begin(), held_.end(), touch), held_.end()); }
+
+bool ToolGrip::drivesOtherThan(const TouchSet& touches) const {
+    if (held_.empty()) return false;
+    return std::none_of(touches.begin(), touches.end(),
+                        [this](Touch* t) { return std::find(held_.begin(), held_.end(), t) != held_.end(); });
 }

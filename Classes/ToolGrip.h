@@ -6,6 +6,7 @@
 // the scene's own touches are off the grip takes nothing either.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "scene/Layer.h"
 
@@ -20,9 +21,13 @@ public:
     void touchMoved(eng::Touch* touch) override;
     void touchEnded(eng::Touch* touch) override;
     void touchCancelled(eng::Touch* touch) override;
+    // Whether the grip holds a touch and none of these is one of its own.
+    bool drivesOtherThan(const eng::TouchSet& touches) const;
 
 private:
     ToolGrip(GameLayer* scene, OnTool onTool);
+    void release(eng::Touch* touch);
     GameLayer* scene_;  // the grip's parent: it lives no longer than the scene
     OnTool onTool_;
+    std::vector<eng::Touch*> held_;  // the touches it took, until each one ends
 };

@@ -243,3 +243,37 @@ TEST_F(SpaTreatmentTest, AChosenSteamerIsDraggedFromItsItemAndLeavesTheFirstSlic
         EXPECT_TRUE(spa->cucumberDone);
     }
 }
+
+// A second finger while the first drives the steamer it began on: the steamer stays with the
+// first finger, whether the second moves in the same set or alone, and steams once a frame.
+TEST_F(SpaTreatmentTest, ASecondFingerDoesNotPullTheSteamerFromTheFingerThatDrivesIt) {
+    openSpa();
+    choose(Spa::kSteamItem);
+    const Vec2 onItem = spa->steamer->getPosition();
+    touch(0, 0, onItem.x, onItem.y);
+    touch(0, 1, 200, 800);
+    frames(1);
+    auto both = [this](Vec2 first, Vec2 second) {
+        const int ids[2] = {0, 1};
+        const auto a = designspace::toWindow(first.x, first.y, width, height);
+        const auto b = designspace::toWindow(second.x, second.y, width, height);
+        const float xs[2] = {a.x, b.x}, ys[2] = {a.y, b.y};
+        brindelle_touches_move(2, ids, xs, ys);
+        frames(1);
+    };
+    both({400, 400}, {200, 800});
+    EXPECT_EQ(spa->steamer->getPosition(), (Vec2{400, 400}));
+    both({410, 400}, {210, 800});
+    EXPECT_EQ(spa->steamer->getPosition(), (Vec2{410, 400}));
+    EXPECT_EQ(spa->steam->getPosition(), (Vec2{410, 400}));
+    touch(1, 1, 220, 810);
+    frames(1);
+    EXPECT_EQ(spa->steamer->getPosition(), (Vec2{410, 400})) << "the second finger alone";
+    touch(1, 0, 420, 420);
+    frames(1);
+    EXPECT_EQ(spa->steamer->getPosition(), (Vec2{420, 420}));
+    touch(2, 0, 420, 420);
+    touch(2, 1, 220, 810);
+    frames(1);
+    EXPECT_NE(spa->steamerState, kToolHeld);
+}
