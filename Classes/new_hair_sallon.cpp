@@ -554,7 +554,12 @@ void new_hair_sallon::touchBegan(Vec2 p) {
         close();
         return;
     }
-    if (props.pickUp(p)) return;
+    // A prop picked up is what this touch carries, even where it lies over a selected tool (the
+    // bottle's home covers the comb's item): the tool waits, as the moved order says.
+    if (props.pickUp(p)) {
+        touchedTool = kTools;
+        return;
+    }
     if (colouringMode) colourTap(p);
 }
 

@@ -200,3 +200,22 @@ TEST_F(WashingTest, TheCloseButtonEndsTheModeAndBringsPageOneBack) {
     down(370, 110);
     EXPECT_EQ(salon->bottleFlag, kToolUnused);
 }
+
+// The comb selected and never dragged still lies on its item, under the bottle's home: a drag
+// that starts on the bottle carries the bottle, and the comb waits where it lies.
+TEST_F(WashingTest, TheBottleOverASelectedCombIsCarriedByTheDragThatPicksItUp) {
+    openSalon();
+    tapItem(S::CombItem);
+    const eng::Vec2 combAt = salon->toolSprite[S::Comb]->getPosition();
+    tapItem(S::ShampooItem);
+    ASSERT_TRUE(GameLayer::overlaps(salon->bottle, salon->toolSprite[S::Comb]));
+    down(370, 110);
+    move(340, 700);
+    EXPECT_EQ(salon->bottle->getPosition(), eng::Vec2(340, 700));
+    EXPECT_EQ(salon->toolSprite[S::Comb]->getPosition(), combAt);
+    move(330, 880);
+    EXPECT_EQ(salon->shampooState, 1);
+    up(330, 880);
+    EXPECT_EQ(salon->bottleFlag, kToolHeld) << "the bottle has no put-down";
+    EXPECT_EQ(salon->toolFlag[S::Comb], 0) << "the lift puts back the first set flag of the ended order";
+}
