@@ -32,6 +32,7 @@ public:
     static facial_spa* create() { return createLayer<facial_spa>(); }
     static eng::Scene* scene() { return sceneWith<facial_spa>(); }
     bool init() override;
+    ~facial_spa() override;
     const char* className() const override { return "facial_spa"; }
 
     // The cream ids, used for every per-cream state (0 is "none").
@@ -135,6 +136,7 @@ public:
     // boxes of the stamps since; snapshotClear once it was cleared to transparent.
     eng::Rect seeThrough;
     bool snapshotClear = false;
+    bool watchingContext = false;  // a new GL context makes everything under the snapshot show
 
     // The four creams in the order of their ids: shelf item, brush, mask, the turn the brush
     // makes when chosen, the dirty layer its rinse takes away, and the offsets (design points)

@@ -47,9 +47,19 @@ void facial_spa::addDrops() {
 
 // ---- the snapshot -------------------------------------------------------------------------
 
+facial_spa::~facial_spa() {
+    if (watchingContext && Director::exists()) Director::getInstance()->removeContextRestoreHook(this);
+}
+
 void facial_spa::reset() {
     seeThrough = {};
     snapshotClear = false;
+    if (!watchingContext) {
+        // A lost context takes the snapshot's pixels with it unless a copy was kept: it may come
+        // back transparent anywhere, so everything under it is drawn until the next repaint.
+        Director::getInstance()->addContextRestoreHook(this, [this] { seeThrough = snapshot->boundingBox(); });
+        watchingContext = true;
+    }
     snapshot->beginWithClear(0, 0, 0, 1);
     // Blue's dirt goes on twice, the second time over everything.
     for (Node* n : {(Node*)background, (Node*)bride, (Node*)headTowel, (Node*)lips, (Node*)eyeBack,

@@ -98,6 +98,21 @@ protected:
         const uint8_t* q = &img.rgba[(y * size_t(img.width) + x) * 4];
         return {q[0], q[1], q[2], q[3]};
     }
+    // The largest difference of any channel between the frame as the spa draws it (the layers
+    // under the snapshot only where it was erased) and the same frame with them drawn whole.
+    int differenceFromUnclipped() {
+        brindelle_redraw();
+        const eng::Image clipped = testsupport::sharedGL().readPixels();
+        const eng::Rect kept = spa->seeThrough;
+        spa->seeThrough = eng::Rect(-1e5f, -1e5f, 2e5f, 2e5f);
+        brindelle_redraw();
+        const eng::Image whole = testsupport::sharedGL().readPixels();
+        spa->seeThrough = kept;
+        int most = 0;
+        for (size_t i = 0; i < clipped.rgba.size() && i < whole.rgba.size(); ++i)
+            most = std::max(most, std::abs(int(clipped.rgba[i]) - int(whole.rgba[i])));
+        return most;
+    }
     static int transparentPixels(const eng::Image& img) {
         int n = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] < 255;

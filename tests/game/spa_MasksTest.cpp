@@ -24,6 +24,44 @@ TEST_F(SpaTest, ThePaintedAreaShowsTheMaskAndTheRestTheFace) {
     EXPECT_GT(face.r, face.b + 30) << "her skin";
 }
 
+// The layers under the snapshot are drawn only inside the stamps' box: the frame must be the
+// one they would give drawn whole, through every step of a cream, a lost GL context mid-stroke
+// and a shrunk view.
+TEST_F(SpaTest, TheLayersUnderTheSnapshotAreLeftOutOnlyWhereTheyCannotShow) {
+    openSpa();
+    EXPECT_LE(differenceFromUnclipped(), 2) << "opened";
+    openCream(0);
+    down(Spa::kBrushAt);
+    for (Vec2 p : {Vec2{400, 500}, Vec2{460, 560}, Vec2{700, 900}, Vec2{767, 1023}}) move(p);
+    EXPECT_LE(differenceFromUnclipped(), 2) << "a stroke that leaves the mask and the window";
+    brindelle_surface_ready(768, 1024);  // the GL context lost mid-stroke: the snapshot's pixels go
+    frames(1);
+    EXPECT_LE(differenceFromUnclipped(), 2) << "after a lost context";
+    move({420, 420});
+    up({420, 420});
+    EXPECT_LE(differenceFromUnclipped(), 2) << "painting on after it";
+    paintAll(0);
+    EXPECT_LE(differenceFromUnclipped(), 2) << "painted: the snapshot cleared";
+    shower(0, 30);
+    EXPECT_LE(differenceFromUnclipped(), 2) << "half rinsed";
+    shower(0, 40);
+    EXPECT_LE(differenceFromUnclipped(), 2) << "rinsed: the snapshot repainted";
+    brindelle_native_ScaleMyView("97");
+    frames(12);
+    openCream(1);
+    paintPoints(1, {3, 4, 5, 20, 21});
+    EXPECT_LE(differenceFromUnclipped(), 2) << "painting in a shrunk view";
+}
+
+TEST_F(SpaTest, TheLayersUnderTheSnapshotShowInAViewportOffsetInTheFramebuffer) {
+    openSpa();
+    brindelle_surface_viewport(60, 40, 600, 800);
+    frames(1);
+    openCream(2);
+    paintPoints(2, {0, 1, 2, 8, 9});
+    EXPECT_LE(differenceFromUnclipped(), 2);
+}
+
 struct SpaStrokeCase { int cream; Vec2 offset; };
 class SpaStrokeTest : public SpaTest, public ::testing::WithParamInterface<SpaStrokeCase> {};
 
