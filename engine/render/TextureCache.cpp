@@ -63,8 +63,14 @@ Texture* TextureCache::page(const std::string& fullPath) {
 
 Texture* TextureCache::load(const Resolved& r) {
     if (!r.page.empty()) {
-        Texture* p = page(r.page);
         const PictureRecord& rec = *r.record;
+        Texture* p = page(r.page);
+        const std::string png = splitPath(r.file).first + rec.page;
+        if (p->empty() && png != r.page) {
+            // The page's raw pixels are gone or damaged (logged): its PNG holds the same page.
+            log("Texture: reading the page '%s' instead", png.c_str());
+            p = page(png);
+        }
         // Compared by differences: a hostile manifest's numbers could pass the largest int.
         const bool inside = rec.pageX >= 0 && rec.pageY >= 0 && rec.trim.w <= p->pixelsWide() - rec.pageX &&
                             rec.trim.h <= p->pixelsHigh() - rec.pageY;
@@ -73,8 +79,12 @@ Texture* TextureCache::load(const Resolved& r) {
     }
     // Named for its own file whatever it is decoded from (the file itself if its raw pixels
     // fail); logs a corrupt file.
-    Image image = Image::load(r.page.empty() ? r.source : r.file, nullptr);
-    if (image.empty() && r.page.empty() && r.source != r.file) image = Image::load(r.file, nullptr);
+    std::string why;
+    Image image = Image::load(r.page.empty() ? r.source : r.file, &why);
+    if (image.empty() && r.page.empty() && r.source != r.file) {
+        log("Texture: cannot load '%s' (%s); reading '%s' instead", r.source.c_str(), why.c_str(), r.file.c_str());
+        image = Image::load(r.file, nullptr);
+    }
     return Texture::createFromDecoded(r.file, std::move(image), r.record ? &r.record->trim : nullptr);
 }
 

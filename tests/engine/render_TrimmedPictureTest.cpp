@@ -267,6 +267,7 @@ protected:
         ASSERT_TRUE(picture(4, 3).savePNG(dir_ + "/kept.png"));
         ASSERT_TRUE(picture(6, 5).savePNG(dir_ + "/page.png"));
         ASSERT_TRUE(picture(7, 7).savePNG(dir_ + "/whole.png"));
+        std::ofstream(dir_ + "/bad.rgba.zst") << "not raw pixels";
         files_.setSearchPaths({dir_});
     }
     void TearDown() override {
@@ -340,6 +341,10 @@ TEST_F(PictureRecordTest, ABrokenRecordOrPageIsLoggedAndThePictureStillShows) {
         // Sums past the largest int: checked without overflowing.
         {"a trim at the end of the ints", "kept.png\t10\t8\tbath\ttrim=2147483647,0,1,1\n", {4, 3}, "1 unreadable lines", false, "kept.png"},
         {"a region at the end of the ints", "kept.png\t10\t8\tbath\ttrim=5,2,4,3\tpage=page.png,2147483600,2147483600\n", {10, 8}, "does not hold", false, "page.png"},
+        {"a damaged raw page: its PNG", "kept.png\t10\t8\tbath\ttrim=5,2,4,3\tpage=page.png,1,1\tpixels=bad.rgba.zst\n", {10, 8},
+         "reading the page", true, "bad.rgba.zst"},
+        {"missing raw pixels: the PNG", "kept.png\t10\t8\tbath\ttrim=5,2,4,3\tpixels=gone.rgba.zst\n", {10, 8},
+         "reading '", false, "gone.rgba.zst"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
