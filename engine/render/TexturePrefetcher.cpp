@@ -170,8 +170,10 @@ size_t TexturePrefetcher::decodedBytes(const Picture& p, const std::string& sour
 void TexturePrefetcher::hold(const std::string& name, Texture* t) { held_[name] = RefPtr<Texture>(t); }
 
 void TexturePrefetcher::fetch(const std::vector<std::string>& groups, size_t budget) {
-    size_t bytes = 0;
-    std::vector<Job> jobs;
+    // The files to decode, each with the scene's pictures on it and what it costs decoded.
+    struct File { std::string source; std::vector<std::string> names; size_t cost; };
+    std::vector<File> files;
+    std::unordered_map<std::string, size_t> fileAt;
     auto seen = shown_.find(sceneKey(groups));
     const std::set<std::string>* showed = seen != shown_.end() ? &seen->second : nullptr;
     for (const Picture& p : manifest_) {
@@ -192,11 +194,25 @@ void TexturePrefetcher::fetch(const std::vector<std::string>& groups, size_t bud
             known->second.names.push_back(p.name);  // another picture of the same page
             continue;
         }
-        const size_t cost = decodedBytes(p, source);
-        if (bytes + cost > budget) continue;
-        inFlight_.emplace(source, InFlight{{p.name}});
-        jobs.push_back({source});
-        bytes += cost;
+        auto file = fileAt.find(source);
+        if (file != fileAt.end()) {
+            files[file->second].names.push_back(p.name);
+            continue;
+        }
+        fileAt.emplace(source, files.size());
+        files.push_back({source, {p.name}, decodedBytes(p, source)});
+    }
+    // Over the budget the biggest files go first: decoding and uploading cost by the byte, so
+    // the most bytes fetched ahead leave the switch the least to fetch (a scene's whole atlas
+    // page rather than a few of its single pictures).
+    std::stable_sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.cost > b.cost; });
+    size_t bytes = 0;
+    std::vector<Job> jobs;
+    for (File& f : files) {
+        if (bytes + f.cost > budget) continue;
+        inFlight_.emplace(f.source, InFlight{std::move(f.names)});
+        jobs.push_back({f.source});
+        bytes += f.cost;
     }
     if (jobs.empty()) return;
     {

@@ -108,6 +108,19 @@ TEST_F(PrefetcherTest, OverTheBudgetThePicturesLastShownComeFirst) {
     EXPECT_EQ(cache().find("far_big.png"), nullptr);
 }
 
+// Within the budget the most bytes go ahead: a big file that fits alone before smaller ones
+// listed first that would leave no room for it.
+TEST_F(PrefetcherTest, OverTheBudgetTheBiggestFilesGoFirst) {
+    picture("wide_small.png", 1024, 512, 255);  // 2 MiB decoded
+    picture("wide_big.png", 1024, 1024, 255);   // 4 MiB
+    std::ofstream(dir_ + "/manifest.tsv", std::ios::app) << "wide_small.png\t1024\t512\twide\nwide_big.png\t1024\t1024\twide\n";
+    prefetcher().setFetchBudget(size_t(5) << 20);
+    prefetcher().expect({}, {"wide"});
+    settle();
+    EXPECT_NE(cache().find("wide_big.png"), nullptr);
+    EXPECT_EQ(cache().find("wide_small.png"), nullptr);
+}
+
 TEST_F(PrefetcherTest, BadPicturesAreLeftToTheCacheToReportAsUsual) {
     prefetcher().expect({}, {"far"});
     settle();
