@@ -7,7 +7,7 @@
  *   2. configuration, before the first surface: brindelle_set_asset_dir, brindelle_set_writable_dir,
  *      brindelle_set_device_language, brindelle_register_host_method (any number),
  *      brindelle_use_audio_device, brindelle_set_random_seed, brindelle_set_log_handler,
- *      brindelle_tune_allocator
+ *      brindelle_tune_allocator, brindelle_set_scene_gate (a host that streams pictures)
  *   3. brindelle_surface_ready(w, h) with a current GL ES 2 context: the first call launches
  *      the game; a later call means the GL context was re-created, and only GL resources are
  *      rebuilt (and "event_come_to_foreground" is posted)

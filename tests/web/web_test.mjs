@@ -19,6 +19,7 @@
 //             goes on with a range request;
 //   outage    a pack that keeps failing: words and a retry button (first pack and a scene's),
 //             and the back key gives up on the scene;
+//   mismatch  a pack whose bytes do not match its name is fetched again, never cached;
 //   offline   after one visit, with the network gone, the page starts and opens every scene.
 //
 //   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
@@ -592,6 +593,32 @@ Object.assign(cases, {
     await page.waitForFunction(() => !brindelleDebug.waiting, null, {timeout: 30000}).catch(() => fail('the bath never opened'));
     await player.frames(30);
     await player.expect('scene', 'BathView', 'once the network is back');
+    await context.close();
+  },
+
+  async mismatch(browser, base, fail, log) {
+    // The bath's pack comes whole but with a byte changed: it is fetched again, and only the
+    // right bytes are kept in the cache.
+    let asked = 0;
+    network.hook = (req, res, file) => {
+      if (!/pack-BathView-/.test(file) || asked++) return false;
+      const data = Buffer.from(fs.readFileSync(file));
+      data[data.length >> 1] ^= 0xff;
+      res.writeHead(200, {'Content-Length': data.length});
+      res.end(data);
+      return true;
+    };
+    const {context, page} = await openPage(browser, base + '?debug&clock=manual', log);
+    await page.waitForFunction(() => brindelleDebug.streamed, null, {timeout: 60000}).catch(() => fail('the packs were not all fetched'));
+    const file = JSON.parse(fs.readFileSync(path.join(webDir, 'index.json'), 'utf8')).packs
+      .map((p) => p.file).find((f) => /pack-BathView-/.test(f));
+    const cached = await page.evaluate(async (name) => {
+      const hit = await (await caches.open('brindelle-packs')).match(name);
+      return hit ? [...new Uint8Array(await hit.arrayBuffer())] : null;
+    }, file);
+    if (asked < 2) fail('the damaged pack was not fetched again');
+    if (!cached || !Buffer.from(cached).equals(fs.readFileSync(path.join(webDir, file))))
+      fail('the cache keeps other bytes than the pack\'s');
     await context.close();
   },
 

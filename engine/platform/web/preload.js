@@ -124,6 +124,11 @@ const BrindelleAssets = (() => {
   // hears every chunk's length.
   async function download(url, size, onBytes) {
     let parts = [], have = 0, why = '';
+    const restart = () => {
+      onBytes(-have);
+      parts = [];
+      have = 0;
+    };
     for (let attempt = 0; attempt <= RETRIES; ++attempt) {
       if (attempt) await sleep(BACKOFF_MS << (attempt - 1));
       const abort = new AbortController();
@@ -131,11 +136,13 @@ const BrindelleAssets = (() => {
       try {
         const response = await fetch(url, {signal: abort.signal, headers: have ? {Range: `bytes=${have}-`} : {}});
         if (response.status === 200 && have) {  // the server sends it whole again
-          onBytes(-have);
-          parts = [];
-          have = 0;
+          restart();
         } else if (!response.ok || (have && response.status !== 206)) {
           throw new Error('HTTP ' + response.status);
+        } else if (have && !new RegExp(`^bytes ${have}-`).test(response.headers.get('Content-Range') || '')) {
+          // The rest from somewhere else than where it stopped: appending it would mix the bytes.
+          restart();
+          throw new Error('a range from elsewhere: ' + response.headers.get('Content-Range'));
         }
         const reader = response.body.getReader();
         for (;;) {
@@ -149,7 +156,12 @@ const BrindelleAssets = (() => {
           onBytes(value.length);
         }
         if (have !== size) throw new Error(`${have} bytes of ${size}`);
-        return new Blob(parts);
+        const blob = new Blob(parts);
+        if (!(await matchesName(url, blob))) {
+          restart();  // a piece came wrong: the next try fetches it whole
+          throw new Error('its bytes do not match its name');
+        }
+        return blob;
       } catch (e) {
         why = abort.signal.aborted ? 'no data for ' + STALL_MS / 1000 + ' s' : String(e && e.message || e);
         console.warn(`brindelle: ${url}: ${why}${attempt < RETRIES ? ', trying again' : ''}`);
@@ -160,8 +172,17 @@ const BrindelleAssets = (() => {
     throw new Error(why);  // the console has the file's name
   }
 
-  // The pack from the browser's cache, else downloaded and put there (its name changes with
-  // its bytes, so a cached pack is never stale).
+  // A pack's name ends in the start of its bytes' SHA-256 ("pack-BathView-0123abcd89ef4567.bin"): true
+  // when they match, or when the browser cannot hash here (a page not served securely).
+  async function matchesName(url, blob) {
+    const named = /-([0-9a-f]{16})\.bin$/.exec(url);
+    if (!named || !(window.crypto && crypto.subtle)) return true;
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await blob.arrayBuffer()));
+    return [...digest.subarray(0, 8)].map((b) => b.toString(16).padStart(2, '0')).join('') === named[1];
+  }
+
+  // The pack from the browser's cache, else downloaded and put there once its bytes match its
+  // name (which changes with them, so a cached pack is never stale).
   async function fetchPack(url, size, onBytes) {
     const cache = window.caches ? await caches.open('brindelle-packs').catch(() => null) : null;
     const hit = cache && await cache.match(url).catch(() => null);
@@ -171,6 +192,8 @@ const BrindelleAssets = (() => {
         onBytes(size);
         return blob;
       }
+      // Out of the cache, or the service worker would answer the download with it again.
+      await cache.delete(url).catch(() => {});
     }
     const blob = await download(url, size, onBytes);
     if (cache) await cache.put(url, new Response(blob)).catch(() => {});
