@@ -381,9 +381,24 @@ Object.assign(cases, {
   },
 
   async lifecycle(browser, base, fail, log) {
+    // The sounds' pack is held back until the splash's play has asked for the music.
+    let release;
+    const held = new Promise((done) => { release = done; });
+    network.hook = (req, res, file) => {
+      if (!/pack-sounds-/.test(file)) return false;
+      held.then(() => {
+        const data = fs.readFileSync(file);
+        res.writeHead(200, {'Content-Length': data.length, 'Accept-Ranges': 'bytes'});
+        res.end(data);
+      });
+      return true;
+    };
     const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
     const player = new Player(page, cdp, fail);
     await player.run(readScript(path.join(here, 'share.txt')).slice(0, 4));  // on to the menu
+    release();
+    await page.waitForFunction(() => brindelleDebug.audio().music, null, {timeout: 30000})
+      .catch(() => fail('the music asked for before its sound came in never started'));
     const touchPoints = Array.from({length: 11}, (_, i) => ({x: 20 + 30 * i, y: 200 + 10 * i, id: i}));
     for (const type of ['touchStart', 'touchMove']) {
       await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});

@@ -361,8 +361,15 @@ const BrindelleAssets = (() => {
       }
       return loading.get(i);
     };
+    // A sound still on its way has its stand-in at once, so the game finds it: music asked for
+    // before the sounds' pack is in starts when it comes, instead of being given up as missing.
+    Module.FS.mkdirTree(assetDir);
     for (const pack of index.packs)
-      for (const [name] of pack.files) if (isSound(name)) soundsComing.add(assetDir + '/' + name);
+      for (const [name] of pack.files)
+        if (isSound(name)) {
+          soundsComing.add(assetDir + '/' + name);
+          Module.FS.writeFile(assetDir + '/' + name, standIn(name));
+        }
     const packsOf = (scene) => (index.scenes[scene] || {packs: [0]}).packs;
     return {
       index, load, packsOf,
