@@ -387,7 +387,6 @@
             assetDir: '/assets', onProgress: showProgress,
             onTrouble: (e) => console.warn('brindelle: streaming stopped: ' + e),
           });
-          Module.FS.mkdirTree('/assets');
           await BrindelleAssets.mountWritable(Module, '/data');
         }
         await packs.prepare(packs.index.road[0]);
