@@ -12,6 +12,9 @@ namespace {
 // GL names live in the one context of the process's one thread, and so does this list.
 Texture* gLive = nullptr;
 size_t gLiveCount = 0;
+#ifdef __EMSCRIPTEN__
+constexpr int kUploadBytes = 256 * 1024;  // the browser's upload in pieces of about this size
+#endif
 }  // namespace
 
 Texture::Texture() {
@@ -203,8 +206,18 @@ void Texture::sendToGL(const Image& premultiplied) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Row 0 of the picture goes to t = 0, so v = 0 is the top row as QuadVertex promises.
+#ifdef __EMSCRIPTEN__
+    // The browser hands what it uploads to its GPU process through shared memory as big as the
+    // upload, which it keeps for the next: a whole atlas page would hold 16 MB more of it.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int rows = std::max(1, kUploadBytes / (width_ * 4));
+    for (int y = 0; y < height_; y += rows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width_, std::min(rows, height_ - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.pixel(0, y));
+#else
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.rgba.data());
+#endif
     glBindTexture(GL_TEXTURE_2D, 0);
     glName_ = name;
 }

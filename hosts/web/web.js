@@ -14,7 +14,7 @@
 (() => {
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('canvas');
-  const DESIGN_W = 768, DESIGN_H = 1024, FRAME = 1 / 60, MAX_FINGERS = 10;
+  const DESIGN_W = 768, DESIGN_H = 1024, FRAME = 1 / 60, MAX_FINGERS = 10, SETTLE_MS = 500;
   const manualClock = params.get('clock') === 'manual';
   const language = (params.get('lang') || navigator.language || 'en').slice(0, 2).toLowerCase();
   const seed = String(parseInt(params.get('seed') || '0', 10) >>> 0);
@@ -167,6 +167,7 @@
     (scene ? packs.prepare(scene).catch(() => {}) : Promise.resolve()).then(() => {
       contextLost = false;
       if (running) Module._brindelle_surface_ready(canvas.width, canvas.height);
+      if (scene) settleLater(scene);
     });
   });
 
@@ -231,7 +232,7 @@
     // Asked before each scene is built: true when its pictures are in. Otherwise the scene
     // waits (the frames stop, a bar shows over the last one) until they are, then opens.
     gate(scene) {
-      if (packs.ready(scene)) return true;
+      if (packs.ready(scene)) return settleLater(scene), true;
       waitFor(scene);
       return false;
     },
@@ -254,11 +255,17 @@
       clearTimeout(barTimer);
       waiting.hidden = true;
       withString(scene, (name) => Module._brindelle_open_scene(name));
+      settleLater(scene);
     }, (e) => {
       if (waitingFor !== scene) return;
       waiting.hidden = false;
       offerRetry('The next scene could not load (' + (e && e.message || e) + ').', () => waitFor(scene));
     });
+  }
+  // A scene built: a moment later (its first frames may still load pictures), what it has not
+  // read is kept undecoded.
+  function settleLater(scene) {
+    setTimeout(() => packs.settle(scene).then(() => { debug.settled = scene; }), SETTLE_MS);
   }
   // The back key on a scene whose pictures could not come: the player stays where they were,
   // and the game goes on with what it has.
@@ -348,7 +355,8 @@
     },
     assets: () => ({sounds: Module.brindelleAssets.sounds.size, fonts: Module.brindelleAssets.fonts.size,
                     failures: Module.brindelleAssets.failures,
-                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length}),
+                    bitmaps: [...Module.brindelleAssets.pictures.values()].filter((p) => p.bitmap).length,
+                    images: [...Module.brindelleAssets.pictures.values()].filter((p) => p.image).length}),
     persist: () => BrindelleAssets.persist(Module),
     audio: () => ({context: Module.brindelleAssets.audio.state, music: Module.brindelleAssets.player.musicPlaying()}),
     host: Module.brindelleHost,

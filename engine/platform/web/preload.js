@@ -6,10 +6,11 @@
 // module's file system gets a small stand-in for each picture, sound and font (the game finds
 // the file there and hands the stand-in to its decoder); the backends read these tables
 // synchronously while the game runs:
-//   pictures  file name -> {blob, bitmap}: before a scene is built, every picture it may show
-//             is decoded into a bitmap (in parallel, off the page's thread); the bitmap is
-//             closed once the game has the pixels, or when a scene that does not need the
-//             picture opens (web/ImageCodecsWeb.cpp)
+//   pictures  file name -> {blob, bitmap, image}: before a scene is built, every picture it
+//             may show is decoded into a bitmap (in parallel, off the page's thread); the bitmap
+//             is closed once the game has the pixels, or when a scene that does not need the
+//             picture opens. Those the scene has not read once it is built are kept as image
+//             elements instead, which hold the file and decode when read (web/ImageCodecsWeb.cpp)
 //   written   the bytes of a picture the game wrote itself (their key) -> {width, height, rgba}
 //   fonts     file path -> a FontFace family loaded into the document (web/FontWeb.cpp)
 //   sounds    file path -> AudioBuffer, played by `player` (web/WebAudioBackend.cpp)
@@ -231,9 +232,10 @@ const BrindelleAssets = (() => {
           return written && {width: written.width, height: written.height, read: (out) => out.set(written.rgba)};
         }
         const p = this.pictures.get(name.replace(/^.*\//, ''));
-        const source = p && p.bitmap;
+        const source = p && (p.bitmap || p.image);
         if (!source) return null;
-        const {width, height} = source;
+        const width = p.bitmap ? source.width : source.naturalWidth;
+        const height = p.bitmap ? source.height : source.naturalHeight;
         return {width, height, read: (out) => {
           readCanvas = readCanvas || document.createElement('canvas');
           readCanvas.width = width;
@@ -258,10 +260,37 @@ const BrindelleAssets = (() => {
   }
   const soundsComing = new Set();
 
-  // A picture's bitmap let go.
+  // A picture's bitmap (or image) let go.
   function letGo(p) {
     if (p.bitmap) p.bitmap.close();
     p.bitmap = null;
+    if (p.image) {
+      URL.revokeObjectURL(p.image.src);
+      p.image.removeAttribute('src');
+    }
+    p.image = null;
+  }
+
+  // A picture the scene did not show when it was built, but may later (another hair at the
+  // makeup table): its decoded bitmap traded for an image element, which holds only the file
+  // and decodes when the game reads it. The bitmap goes once the image is loaded, so the
+  // picture is there throughout; null when `stale()` says the scene has gone meanwhile.
+  async function keepUndecoded(p, stale) {
+    const image = new Image();
+    image.src = URL.createObjectURL(p.blob);
+    try {
+      await new Promise((loaded, failed) => { image.onload = loaded; image.onerror = failed; });
+    } catch (e) {
+      URL.revokeObjectURL(image.src);
+      return;  // the bitmap stays
+    }
+    if (stale() || !p.bitmap) {
+      URL.revokeObjectURL(image.src);
+      return;
+    }
+    p.bitmap.close();
+    p.bitmap = null;
+    p.image = image;
   }
 
   // The picture decoded, for the game to ask for, unless `stale()` says it is no longer wanted
@@ -269,8 +298,9 @@ const BrindelleAssets = (() => {
   async function decode(p, stale) {
     if (p.bitmap) return;
     const bitmap = await createImageBitmap(p.blob);
-    if (stale() || p.bitmap) bitmap.close();
-    else p.bitmap = bitmap;
+    if (stale() || p.bitmap) return bitmap.close();
+    letGo(p);  // its image, from an earlier visit: the bitmap is read faster
+    p.bitmap = bitmap;
   }
 
   // A particle file's embedded picture (base64 of gzip'd or zlib'd PNG), keyed by the packed
@@ -394,6 +424,16 @@ const BrindelleAssets = (() => {
           return p && decode(p, stale).catch((e) => console.warn('brindelle: cannot decode ' + name + ': ' + e));
         }));
         return current === scene;
+      },
+      // Once the scene is built: the pictures it has not read yet kept undecoded until it does.
+      async settle(scene) {
+        if (current !== scene) return;
+        const stale = () => current !== scene;
+        const pictures = Module.brindelleAssets.pictures;
+        await Promise.all((index.scenes[scene] || {files: []}).files.map((name) => {
+          const p = pictures.get(name);
+          return p && p.bitmap && keepUndecoded(p, stale);
+        }));
       },
       // The scene may be built now: nothing to fetch, its pictures decoded.
       ready: (scene) => current === scene && packsOf(scene).every((i) => unpacked.has(i)),
