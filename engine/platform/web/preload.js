@@ -264,10 +264,6 @@ const BrindelleAssets = (() => {
   function letGo(p) {
     if (p.bitmap) p.bitmap.close();
     p.bitmap = null;
-    if (p.image) {
-      URL.revokeObjectURL(p.image.src);
-      p.image.removeAttribute('src');
-    }
     p.image = null;
   }
 
@@ -276,18 +272,18 @@ const BrindelleAssets = (() => {
   // and decodes when the game reads it. The bitmap goes once the image is loaded, so the
   // picture is there throughout; null when `stale()` says the scene has gone meanwhile.
   async function keepUndecoded(p, stale) {
-    const image = new Image();
-    image.src = URL.createObjectURL(p.blob);
+    if (!p.element) {
+      p.element = new Image();
+      p.element.src = URL.createObjectURL(p.blob);
+      p.loaded = new Promise((loaded, failed) => { p.element.onload = loaded; p.element.onerror = failed; });
+    }
+    const image = p.element;
     try {
-      await new Promise((loaded, failed) => { image.onload = loaded; image.onerror = failed; });
+      await p.loaded;
     } catch (e) {
-      URL.revokeObjectURL(image.src);
       return;  // the bitmap stays
     }
-    if (stale() || !p.bitmap) {
-      URL.revokeObjectURL(image.src);
-      return;
-    }
+    if (stale() || !p.bitmap) return;
     p.bitmap.close();
     p.bitmap = null;
     p.image = image;
