@@ -3,9 +3,11 @@
 // caller (./run bench: taskset, two cores). Prints the figures bench/report.awk reads:
 //   bytes received before the first frame, page open -> first frame on localhost (median of
 //   three) and on an emulated 20 Mbit/s line with 40 ms latency, each activity scene's open
-//   time from the menu (its card tapped -> the scene running, its pictures in), and the
-//   renderer process's resident memory on the splash, the menu, in each scene and after six
-//   rounds of them.
+//   time from the menu (its card tapped -> the scene running, its pictures in) and the
+//   canvas's from the dress-up room (its paint button, the way a player reaches it), the
+//   frames per second each of them draws, and the renderer process's memory on the splash,
+//   the menu, in each scene and after one and six rounds of them, beside a blank WebGL page's
+//   of the same size.
 //
 //   node web_page.mjs WEB_DIR
 import fs from 'node:fs';
@@ -27,8 +29,9 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // The biggest renderer among this process's descendants (the page's; Chromium may keep a spare
 // one, which is small): its resident megabytes, and of those its own (without the program's
-// file pages, which every renderer shares): heap, WebAssembly memory, decoded pictures and the
-// buffers it shares with the GPU process.
+// file pages, which every renderer shares, and which grow with the parts of Chromium a page
+// uses): heap, WebAssembly memory, decoded pictures and the buffers it shares with the GPU
+// process.
 function renderer() {
   const children = new Map();
   for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
@@ -79,6 +82,51 @@ async function open(browser, url, line) {
       .reduce((sum, e) => sum + (e.encodedBodySize || 0), 0)};
   });
   return {seconds, bytes, context, page, cdp};
+}
+
+// What the page holds on to (growth from round to round): the memory once the garbage is
+// collected.
+async function collected(cdp, where) {
+  await cdp.send('HeapProfiler.collectGarbage');
+  await sleep(2000);
+  printMemory('web scenes', where + ', collected');
+}
+
+// The frames the page draws per second over two seconds, from its own requestAnimationFrame
+// (the game draws on it too: the browser calls it as often as frames can be shown), with
+// the scene's own animations going.
+const fps = (page) => page.evaluate(() => new Promise((done) => {
+  let n = 0, t0 = null;
+  const frame = (t) => {
+    if (t0 === null) t0 = t;
+    else if (t - t0 >= 2000) return done(n * 1000 / (t - t0));
+    else ++n;
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}));
+
+// A blank page of the phone's size drawing WebGL into a canvas as big as the game's.
+async function blankWebGL(browser) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.setContent(`<body style="margin:0"><canvas style="width:100vw;height:100vh;display:block"></canvas>
+    <script>
+      const c = document.querySelector('canvas');
+      c.width = Math.min(768, Math.round(innerWidth * devicePixelRatio));
+      c.height = Math.min(1024, Math.round(innerHeight * devicePixelRatio));
+      const gl = c.getContext('webgl', {alpha: false, antialias: false, depth: false});
+      let n = 0;
+      const frame = () => {
+        gl.clearColor((n++ % 60) / 60, 0.5, 0.5, 1);
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        requestAnimationFrame(frame);
+      };
+      frame();
+    </script>`);
+  await sleep(2000);
+  printMemory('web page', 'on a blank WebGL page');
+  await context.close();
 }
 
 async function touch(cdp, page, type, x, y) {
@@ -153,20 +201,37 @@ try {
         print('web scenes', `${name} open ms`, Date.now() - t0);
         await sleep(2000);
         printMemory('web scenes', 'in ' + name);
+        print('web scenes', `${name} fps`, await fps(page));
       } else {
         await sleep(300);
       }
-      await page.keyboard.press('Escape');
+      if (round === 0 && name === 'dressup_girl1') {
+        const t1 = Date.now();
+        await tapPicture(cdp, page, 'paint.png');
+        await until(page, 'Design');
+        print('web scenes', 'Design open ms (from the dress-up room)', Date.now() - t1);
+        await sleep(2000);
+        printMemory('web scenes', 'in Design');
+        print('web scenes', 'Design fps', await fps(page));
+      }
+      // Back to the brides (the canvas goes back to the dress-up room first).
+      for (let i = 0; i < 3 && !(await scene(page, 'char_selection')); ++i) {
+        await page.keyboard.press('Escape');
+        await sleep(400);
+      }
       await until(page, 'char_selection');
       await sleep(500);
     }
+    if (round === 0) await collected(cdp, 'after one round');
   }
   await sleep(2000);
   printMemory('web scenes', 'after six rounds');
+  await collected(cdp, 'after six rounds');
   await context.close();
   const slow = await open(browser, url, LINE);
   print('web page', 'first frame on 20 Mbit/s, 40 ms s', slow.seconds);
   await slow.context.close();
+  await blankWebGL(browser);
 } finally {
   await browser.close();
   server.close();
