@@ -32,7 +32,7 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 // file pages, which every renderer shares, and which grow with the parts of Chromium a page
 // uses): heap, WebAssembly memory, decoded pictures and the buffers it shares with the GPU
 // process.
-function renderer() {
+function processTree() {
   const children = new Map();
   for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
     try {
@@ -41,6 +41,10 @@ function renderer() {
       children.get(ppid).push(pid);
     } catch (e) { /* gone meanwhile */ }
   }
+  return children;
+}
+function renderer() {
+  const children = processTree();
   let best = {resident: 0, own: 0};
   const walk = (pid) => {
     for (const child of children.get(pid) || []) {
@@ -84,6 +88,23 @@ async function open(browser, url, line) {
   return {seconds, bytes, context, page, cdp};
 }
 
+// The CPU seconds every process of the browser has used so far (user and system).
+function browserCPU() {
+  const children = processTree();
+  let ticks = 0;
+  const walk = (pid) => {
+    for (const child of children.get(pid) || []) {
+      try {
+        const f = fs.readFileSync(`/proc/${child}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+        ticks += +f[11] + +f[12];  // utime, stime
+      } catch (e) { /* gone meanwhile */ }
+      walk(child);
+    }
+  };
+  walk(String(process.pid));
+  return ticks / 100;  // USER_HZ
+}
+
 // What the page holds on to (growth from round to round): the memory once the garbage is
 // collected.
 async function collected(cdp, where) {
@@ -94,8 +115,16 @@ async function collected(cdp, where) {
 
 // The frames the page draws per second over two seconds, from its own requestAnimationFrame
 // (the game draws on it too: the browser calls it as often as frames can be shown), with
-// the scene's own animations going.
-const fps = (page) => page.evaluate(() => new Promise((done) => {
+// the scene's own animations going; and the browser's CPU milliseconds per frame meanwhile,
+// all its processes together (two free cores have 33 ms of it in a 60th of a second), which
+// a busy machine changes less than the frame rate.
+async function printFrames(page, name) {
+  const cpu0 = browserCPU(), t0 = Date.now();
+  const rate = await framesPerSecond(page);
+  print('web scenes', `${name} fps`, rate);
+  print('web scenes', `${name} CPU ms per frame`, (browserCPU() - cpu0) * 1000 / (rate * (Date.now() - t0) / 1000));
+}
+const framesPerSecond = (page) => page.evaluate(() => new Promise((done) => {
   let n = 0, t0 = null;
   const frame = (t) => {
     if (t0 === null) t0 = t;
@@ -201,7 +230,7 @@ try {
         print('web scenes', `${name} open ms`, Date.now() - t0);
         await sleep(2000);
         printMemory('web scenes', 'in ' + name);
-        print('web scenes', `${name} fps`, await fps(page));
+        await printFrames(page, name);
       } else {
         await sleep(300);
       }
@@ -212,7 +241,7 @@ try {
         print('web scenes', 'Design open ms (from the dress-up room)', Date.now() - t1);
         await sleep(2000);
         printMemory('web scenes', 'in Design');
-        print('web scenes', 'Design fps', await fps(page));
+        await printFrames(page, 'Design');
       }
       // Back to the brides (the canvas goes back to the dress-up room first).
       for (let i = 0; i < 3 && !(await scene(page, 'char_selection')); ++i) {

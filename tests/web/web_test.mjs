@@ -20,7 +20,9 @@
 //   outage    a pack that keeps failing: words and a retry button (first pack and a scene's),
 //             and the back key gives up on the scene;
 //   mismatch  a pack whose bytes do not match its name is fetched again, never cached;
-//   offline   after one visit, with the network gone, the page starts and opens every scene.
+//   offline   after one visit, with the network gone, the page starts and opens every scene;
+//   later     a picture a scene did not show when it was built (another hair at the makeup
+//             table) waits undecoded, and is there when the player asks for it.
 //
 //   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
 // Exits 0 when every case passes; prints one line per case and each check that failed.
@@ -657,6 +659,23 @@ Object.assign(cases, {
     }
     const state = await page.evaluate(() => brindelleDebug.state());
     if (state.log.some((l) => /cannot/.test(l))) fail('offline, the game logged ' + state.log.filter((l) => /cannot/.test(l)).join(' | '));
+    await context.close();
+  },
+
+  async later(browser, base, fail, log) {
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    const player = new Player(page, cdp, fail);
+    await player.run(readScript(path.join(here, 'later.txt')));
+    await page.waitForFunction(() => brindelleDebug.settled === 'weddingmakeup', null, {timeout: 30000});
+    const held = await page.evaluate(() => brindelleDebug.assets());
+    if (held.bitmaps || !held.images) fail('once built, the table still holds decoded bitmaps: ' + JSON.stringify(held));
+    const hair = await player.find('wedding_side_hair_ipad (3).png');
+    if (!hair) return fail('no third hair on the shelf');
+    await player.tap(hair.x, hair.y);
+    await player.frames(10);
+    await player.expect('picture', 'makeup_hair_ipad (3).png', 'after the tap');
+    const state = await page.evaluate(() => brindelleDebug.state());
+    if (state.log.some((l) => /cannot/.test(l))) fail('the game logged ' + state.log.filter((l) => /cannot/.test(l)).join(' | '));
     await context.close();
   },
 });
