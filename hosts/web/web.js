@@ -232,7 +232,10 @@
     // Asked before each scene is built: true when its pictures are in. Otherwise the scene
     // waits (the frames stop, a bar shows over the last one) until they are, then opens.
     gate(scene) {
-      if (packs.ready(scene)) return settleLater(scene), true;
+      if (packs.ready(scene)) {
+        settleLater(scene);
+        return true;
+      }
       waitFor(scene);
       return false;
     },

@@ -270,7 +270,9 @@ const BrindelleAssets = (() => {
   // A picture the scene did not show when it was built, but may later (another hair at the
   // makeup table): its decoded bitmap traded for an image element, which holds only the file
   // and decodes when the game reads it. The bitmap goes once the image is loaded, so the
-  // picture is there throughout; null when `stale()` says the scene has gone meanwhile.
+  // picture is there throughout, and stays when `stale()` says the scene has gone meanwhile.
+  // Each picture's element is made once and kept: new ones at every visit grew the renderer
+  // round after round.
   async function keepUndecoded(p, stale) {
     if (!p.element) {
       p.element = new Image();
