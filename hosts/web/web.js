@@ -268,7 +268,8 @@
   // A scene built: a moment later (its first frames may still load pictures), what it has not
   // read is kept undecoded.
   function settleLater(scene) {
-    setTimeout(() => packs.settle(scene).then(() => { debug.settled = scene; }), SETTLE_MS);
+    const asked = packs.visit();
+    setTimeout(() => packs.settle(scene, asked).then((ran) => { if (ran) debug.settled = scene; }), SETTLE_MS);
   }
   // The back key on a scene whose pictures could not come: the player stays where they were,
   // and the game goes on with what it has.

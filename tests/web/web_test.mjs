@@ -22,7 +22,7 @@
 //   mismatch  a pack whose bytes do not match its name is fetched again, never cached;
 //   offline   after one visit, with the network gone, the page starts and opens every scene;
 //   later     a picture a scene did not show when it was built (another hair at the makeup
-//             table) waits undecoded, and is there when the player asks for it.
+//             table) waits undecoded, its blob URL let go, and is there when the player asks.
 //
 //   node web_test.mjs WEB_DIR HEADLESS_BINARY OUT_DIR [CASE...]
 // Exits 0 when every case passes; prints one line per case and each check that failed.
@@ -47,9 +47,10 @@ const MAX_MEAN = 3, MAX_OFF = 0.02;
 // A phone held upright: 384 x 512 CSS pixels at 2x, the canvas 768 x 1024 pixels.
 const PHONE = {viewport: {width: 384, height: 512}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
 
-async function openPage(browser, url, log, device = PHONE) {
+async function openPage(browser, url, log, device = PHONE, init = null) {
   const context = await browser.newContext({...device, acceptDownloads: true});
   const page = await context.newPage();
+  if (init) await page.addInitScript(init);
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
   await load(page, url);
@@ -663,12 +664,18 @@ Object.assign(cases, {
   },
 
   async later(browser, base, fail, log) {
-    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log);
+    // The blob URLs the page has not let go of.
+    const countURLs = () => {
+      const held = window.heldURLs = new Set(), create = URL.createObjectURL, revoke = URL.revokeObjectURL;
+      URL.createObjectURL = (o) => { const u = create(o); held.add(u); return u; };
+      URL.revokeObjectURL = (u) => { held.delete(u); revoke(u); };
+    };
+    const {context, page, cdp} = await openPage(browser, base + '?debug&clock=manual', log, PHONE, countURLs);
     const player = new Player(page, cdp, fail);
     await player.run(readScript(path.join(here, 'later.txt')));
     await page.waitForFunction(() => brindelleDebug.settled === 'weddingmakeup', null, {timeout: 30000});
-    const held = await page.evaluate(() => brindelleDebug.assets());
-    if (held.bitmaps || !held.images) fail('once built, the table still holds decoded bitmaps: ' + JSON.stringify(held));
+    const held = await page.evaluate(() => ({...brindelleDebug.assets(), urls: heldURLs.size}));
+    if (held.bitmaps || !held.images || held.urls) fail('once built, the table still holds decoded bitmaps or blob URLs: ' + JSON.stringify(held));
     const hair = await player.find('wedding_side_hair_ipad (3).png');
     if (!hair) return fail('no third hair on the shelf');
     await player.tap(hair.x, hair.y);

@@ -272,12 +272,15 @@ const BrindelleAssets = (() => {
   // and decodes when the game reads it. The bitmap goes once the image is loaded, so the
   // picture is there throughout, and stays when `stale()` says the scene has gone meanwhile.
   // Each picture's element is made once and kept: new ones at every visit grew the renderer
-  // round after round.
+  // round after round. Its blob URL goes once it has loaded (or failed): the element keeps the
+  // file it read.
   async function keepUndecoded(p, stale) {
     if (!p.element) {
+      const url = URL.createObjectURL(p.blob);
       p.element = new Image();
-      p.element.src = URL.createObjectURL(p.blob);
-      p.loaded = new Promise((loaded, failed) => { p.element.onload = loaded; p.element.onerror = failed; });
+      p.element.src = url;
+      p.loaded = new Promise((loaded, failed) => { p.element.onload = loaded; p.element.onerror = failed; })
+        .finally(() => URL.revokeObjectURL(url));
     }
     const image = p.element;
     try {
@@ -378,6 +381,7 @@ const BrindelleAssets = (() => {
     const unpacked = new Set();
     const received = index.packs.map(() => 0);
     let current = null;         // the scene whose pictures are decoded
+    let visit = 0;              // how many times a scene's pictures were decoded
     const load = (i) => {
       if (!loading.has(i)) {
         const pack = index.packs[i];
@@ -414,6 +418,7 @@ const BrindelleAssets = (() => {
         await Promise.all(packsOf(scene).map(load));
         const wanted = new Set((index.scenes[scene] || {files: []}).files);
         current = scene;
+        ++visit;
         const pictures = Module.brindelleAssets.pictures;
         for (const [name, p] of pictures) if (!wanted.has(name)) letGo(p);
         const stale = () => current !== scene;  // another scene came meanwhile
@@ -423,15 +428,20 @@ const BrindelleAssets = (() => {
         }));
         return current === scene;
       },
+      visit: () => visit,
       // Once the scene is built: the pictures it has not read yet kept undecoded until it does.
-      async settle(scene) {
-        if (current !== scene) return;
-        const stale = () => current !== scene;
+      // `asked` is visit() when it was built: a settle asked for an earlier visit of the same
+      // scene (left and come back to meanwhile) would come too early for this one. True when
+      // it ran.
+      async settle(scene, asked) {
+        const stale = () => current !== scene || visit !== asked;
+        if (stale()) return false;
         const pictures = Module.brindelleAssets.pictures;
         await Promise.all((index.scenes[scene] || {files: []}).files.map((name) => {
           const p = pictures.get(name);
           return p && p.bitmap && keepUndecoded(p, stale);
         }));
+        return true;
       },
       // The scene may be built now: nothing to fetch, its pictures decoded.
       ready: (scene) => current === scene && packsOf(scene).every((i) => unpacked.has(i)),
