@@ -58,7 +58,7 @@ void dropEveryPicture() {
 
 // What filling the window once costs: frames of kScreens full-window quads of a blended
 // (not opaque) picture, the median frame over the screens it filled.
-double oneScreenMs(const eng::HeadlessGL& gl) {
+double oneScreenMs(eng::HeadlessGL& gl) {
     constexpr int kScreens = 8, kFrames = 24;
     eng::Image img;
     img.width = 768;
@@ -89,7 +89,7 @@ double oneScreenMs(const eng::HeadlessGL& gl) {
     return percentile(ms, 0.5) / filled;
 }
 
-double buildMs(const eng::HeadlessGL& gl, const char* scene) {
+double buildMs(eng::HeadlessGL& gl, const char* scene) {
     const auto t0 = std::chrono::steady_clock::now();
     brindelle_open_scene(scene);  // the factory builds it ...
     brindelle_frame(1.0 / 60);    // ... and the next frame swaps it in and draws it

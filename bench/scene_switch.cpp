@@ -40,7 +40,7 @@ long residentKiB() {
     return 0;
 }
 
-double switchMs(const eng::HeadlessGL& gl, const char* scene) {
+double switchMs(eng::HeadlessGL& gl, const char* scene) {
     auto t0 = std::chrono::steady_clock::now();
     brindelle_open_scene(scene);  // the factory builds the new screen ...
     brindelle_frame(1.0 / 60);    // ... and this frame swaps it in and draws it

@@ -38,6 +38,7 @@ HeadlessGL::~HeadlessGL() {
     if (context_) {
         eglMakeCurrent(dpy, surface_ ? surface_ : EGL_NO_SURFACE, surface_ ? surface_ : EGL_NO_SURFACE,
                        context_);
+        dropFence();
         destroyFramebuffer();
         eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         eglDestroyContext(dpy, context_);
@@ -140,6 +141,7 @@ bool HeadlessGL::makeContext(void* config) {
 
 bool HeadlessGL::recreateContext() {
     if (!valid()) return false;
+    dropFence();
     destroyFramebuffer();
     EGLDisplay dpy = display_;
     eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -209,12 +211,35 @@ Image HeadlessGL::readPixels() const {
     return img;
 }
 
-void HeadlessGL::present() const {
-    if (context_) glFlush();
+void HeadlessGL::present() {
+    if (!context_) return;
+    // A frame's fence, then the wait for the frame before's: the rasterizer is at most one frame
+    // behind, as behind a window's double buffer. Mesa frees what the frames drew with (the
+    // pictures a scene switch dropped, the frames' bins) only once it knows them finished;
+    // flushed frames nobody waits for keep all that for as long as nobody asks.
+    static const auto createSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+    static const auto waitSync = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+    static const auto destroySync = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+    EGLSyncKHR fence = createSync && waitSync && destroySync ? createSync(display_, EGL_SYNC_FENCE_KHR, nullptr)
+                                                              : EGL_NO_SYNC_KHR;
+    glFlush();
+    if (lastFence_) {
+        waitSync(display_, lastFence_, 0, EGL_FOREVER_KHR);
+        destroySync(display_, lastFence_);
+    }
+    lastFence_ = fence == EGL_NO_SYNC_KHR ? nullptr : fence;
 }
 
-void HeadlessGL::finish() const {
-    if (context_) glFinish();
+void HeadlessGL::dropFence() {
+    if (!lastFence_) return;
+    reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"))(display_, lastFence_);
+    lastFence_ = nullptr;
+}
+
+void HeadlessGL::finish() {
+    if (!context_) return;
+    glFinish();
+    dropFence();  // nothing is left to wait for
 }
 
 }  // namespace eng

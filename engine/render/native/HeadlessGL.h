@@ -33,11 +33,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Image readPixels() const;
-    // What a window's buffer swap would do: hands the frame's work to the driver, so that
-    // pictures deleted since are really freed (Mesa keeps them while a draw may need them).
-    void present() const;
+    // What a window's buffer swap does: hands the frame's work to the driver and waits until the
+    // frame before it is finished, so the rasterizer stays at most a frame behind and what
+    // finished frames drew with is freed (Mesa keeps a deleted picture while a draw may need it).
+    void present();
     // Waits until the GPU (Mesa's rasterizer threads) has finished the frame: for timing.
-    void finish() const;
+    void finish();
 
     bool valid() const { return context_ != nullptr; }
     const std::string& error() const { return error_; }
@@ -54,6 +55,8 @@ private:
     void* context_ = nullptr;
     void* surface_ = nullptr;
     void* config_ = nullptr;
+    void* lastFence_ = nullptr;  // EGLSyncKHR of the frame presented last
+    void dropFence();
     uint32_t fbo_ = 0, colorTex_ = 0;
     int width_ = 0, height_ = 0;
     std::string error_;
