@@ -78,7 +78,7 @@ void TexturePrefetcher::fetchNext() {
     if (!nextPending_) return;
     nextPending_ = false;
     const size_t used = cache_.bytes();
-    fetch(next_, std::min(fetchBudget_, used < kCacheBudgetBytes ? kCacheBudgetBytes - used : 0));
+    fetch(next_, std::min(fetchBudget_, used < cacheBudget_ ? cacheBudget_ - used : 0));
 }
 
 void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
@@ -236,6 +236,49 @@ void TexturePrefetcher::startWorkers() {
     if (workers_.empty())
         for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this] { work(); });
     wake_.notify_all();
+}
+
+void TexturePrefetcher::giveWayToRunningScene() {
+    // The running scene loads pictures of its own as it is played (a tool's). Past the budget,
+    // held pictures nobody shows give way, the biggest files first: the next scene's fetched
+    // ahead, then those fetched for the running scene that it has not shown (another bride's, a
+    // tool not used yet: loaded again if it is). Nothing more is fetched ahead until the next
+    // switch, which decodes what is missing on the workers.
+    size_t used = cache_.bytes();
+    if (used <= cacheBudget_ || held_.empty()) return;
+    struct File { std::vector<std::string> names; bool next = true; size_t bytes = 0; };
+    std::unordered_map<const Texture*, File> files;  // by the GL texture freed with them
+    for (const auto& [name, t] : held_) {
+        auto p = byName_.find(name);
+        if (t->refCount() != 2 || p == byName_.end()) continue;  // shown, or not one we fetch
+        File& f = files[t->page() ? t->page() : t.get()];
+        f.names.push_back(name);
+        f.next = f.next && !shownBy(manifest_[p->second], opening_);
+    }
+    std::vector<File> order;
+    for (auto& [gl, f] : files) {
+        // A page goes with its last region: only when every picture holding it is one of these.
+        const bool freed = gl->refCount() == 1 + (gl == held_.at(f.names[0]).get() ? 1 : int(f.names.size()));
+        f.bytes = freed ? gl->glBytes() : 0;
+        if (f.bytes) order.push_back(std::move(f));
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const File& a, const File& b) { return a.next != b.next ? a.next : a.bytes > b.bytes; });
+    bool released = false;
+    for (const File& f : order) {
+        if (used <= cacheBudget_) break;
+        for (const std::string& n : f.names) held_.erase(n);
+        used -= f.bytes;
+        released = true;
+    }
+    if (!released && inFlight_.empty() && !nextPending_) return;  // nothing is left to give
+    nextPending_ = false;
+    inFlight_.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.clear();
+    }
+    cache_.removeUnused();
 }
 
 void TexturePrefetcher::upload(size_t budgetBytes) {

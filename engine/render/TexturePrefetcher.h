@@ -30,7 +30,9 @@
 // decoded pixels (kFetchBudgetBytes, an atlas page counted whole) is fetched ahead for the next
 // scene, and no more than keeps the cache within kCacheBudgetBytes with it: so the next scene is
 // fetched once the opening one has taken its place (at the first upload after expect()), when
-// what the cache holds is that scene's. fetchNow() of a scene seen before has no budget, since
+// what the cache holds is that scene's. When the running scene then loads pictures of its own
+// past kCacheBudgetBytes (a tool's, as it is played), what was fetched ahead for the next one
+// gives way, and the switch decodes it instead. fetchNow() of a scene seen before has no budget, since
 // it is what the scene shows.
 //
 // A worker also gives the heap's free pages back to the system when asked (after a scene
@@ -69,6 +71,7 @@ public:
 
     explicit TexturePrefetcher(TextureCache& cache) : cache_(cache) {}
     void setFetchBudget(size_t bytes) { fetchBudget_ = bytes; }
+    void setCacheBudget(size_t bytes) { cacheBudget_ = bytes; }
     ~TexturePrefetcher();
     TexturePrefetcher(const TexturePrefetcher&) = delete;
     TexturePrefetcher& operator=(const TexturePrefetcher&) = delete;
@@ -79,7 +82,10 @@ public:
     // the scene about to be built finds every picture ready (needs a current GL context).
     void fetchNow(const std::vector<std::string>& groups);
     // Needs a current GL context, as every upload does.
-    void uploadSome() { upload(kUploadBytesPerFrame); }
+    void uploadSome() {
+        giveWayToRunningScene();
+        upload(kUploadBytesPerFrame);
+    }
     void uploadReady() { upload(SIZE_MAX); }
     // Soon after, on a worker: free heap pages back to the system (glibc's malloc_trim).
     void trimHeapSoon();
@@ -110,6 +116,7 @@ private:
     void dropUnwanted();
     void fetch(const std::vector<std::string>& groups, size_t budget);
     void fetchNext();  // the next scene's fetch that expect() left for after the switch
+    void giveWayToRunningScene();
     void hold(const std::string& name, Texture* t);
     const std::string& sourceOf(const Picture& p);
     size_t decodedBytes(const Picture& p, const std::string& source);
@@ -124,6 +131,7 @@ private:
     std::unordered_map<std::string, std::string> sources_;  // picture name -> the file it decodes
     std::unordered_map<std::string, size_t> sourceBytes_;   // file -> its pixels decoded
     size_t fetchBudget_ = kFetchBudgetBytes;
+    size_t cacheBudget_ = kCacheBudgetBytes;
     std::vector<std::string> opening_;  // groups of the last expect()'s opening scene
     std::set<std::string> wanted_;      // and those with its next scene's
     std::vector<std::string> next_;     // the next scene's groups, while its fetch waits

@@ -216,6 +216,28 @@ TEST_F(PrefetcherTest, AnAtlasPageCountsWholeInTheBudget) {
     EXPECT_NE(cache().find("tiny.png"), nullptr);
 }
 
+// The running scene loads pictures of its own past the budget: what was fetched ahead for the
+// next one gives way first, then what was fetched for it that it does not show; what it shows
+// stays, and so does whatever fits.
+TEST_F(PrefetcherTest, PastTheBudgetWhatNobodyShowsGivesWayNextScenesFirst) {
+    picture("wide_big.png", 1024, 1024, 255);  // 4 MiB
+    std::ofstream(dir_ + "/manifest.tsv", std::ios::app) << "wide_big.png\t1024\t1024\twide\n";
+    prefetcher().fetchNow({"far"});  // far_big and far_clear: 8 MiB
+    prefetcher().expect({"far"}, {"wide"});
+    settle();
+    ASSERT_NE(cache().find("wide_big.png"), nullptr);
+    RefPtr<Texture> shown(cache().addImage("far_clear.png"));
+    prefetcher().setCacheBudget(size_t(9) << 20);
+    prefetcher().uploadSome();
+    EXPECT_EQ(cache().find("wide_big.png"), nullptr);
+    EXPECT_NE(cache().find("far_big.png"), nullptr);  // 8 MiB fit
+    prefetcher().setCacheBudget(size_t(5) << 20);
+    prefetcher().uploadSome();
+    EXPECT_EQ(cache().find("far_big.png"), nullptr);
+    EXPECT_EQ(cache().find("far_clear.png"), shown.get());
+    EXPECT_LE(cache().bytes(), size_t(5) << 20);
+}
+
 // Before a scene is built, what it lacks is decoded on the workers: the build decodes nothing.
 TEST_F(PrefetcherTest, FetchNowHasEverythingOfTheSceneInTheCacheWhenItReturns) {
     prefetcher().fetchNow({"near"});
