@@ -7,8 +7,10 @@
 //     per window pixel) and the texture cache's memory;
 //   - its fill floor: its busiest frame's screens filled (overdraw max) times what one screen
 //     costs on this GL (a full-window blended picture, measured once at the start), and the
-//     busiest frame (p99) over that floor. Frames are fill-bound on software GL: a scene near
-//     1.0 does little besides filling pixels.
+//     busiest frame (p99) over that floor, and the middle frame (p50) over it. Frames are
+//     fill-bound on software GL: a scene near 1.0 does little besides filling pixels. On a
+//     loaded machine the p99 is the scheduler's as much as ours (a scene of one picture shows
+//     how much); the p50 says what a frame costs besides its fill.
 // A scene added to the table is measured with the default drive until it gets its own.
 //
 //   bench_scene_report [CLASS...]   (default every scene)
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
         const double floorMs = percentile(stats.overdraw, 1.0) * screenMs;
         figure(scene, "fill floor ms", floorMs);
         figure(scene, "frame p99 / fill floor", percentile(stats.frame, 0.99) * 1e3 / floorMs);
+        figure(scene, "frame p50 / fill floor", percentile(stats.frame, 0.5) * 1e3 / floorMs);
         std::fflush(stdout);
     }
     brindelle_shutdown();
