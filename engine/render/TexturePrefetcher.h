@@ -31,9 +31,10 @@
 // scene, and no more than keeps the cache within kCacheBudgetBytes with it: so the next scene is
 // fetched once the opening one has taken its place (at the first upload after expect()), when
 // what the cache holds is that scene's. When the running scene then loads pictures of its own
-// past kCacheBudgetBytes (a tool's, as it is played), what was fetched ahead for the next one
-// gives way, and the switch decodes it instead. fetchNow() of a scene seen before has no budget, since
-// it is what the scene shows.
+// past kCacheBudgetBytes (a tool's, as it is played), held pictures nobody shows give way: what
+// was fetched ahead for the next scene first, then what was fetched for the running one and is
+// not shown; the switch decodes them again if they are wanted. fetchNow() of a scene seen
+// before has no budget, since it is what the scene shows.
 //
 // A worker also gives the heap's free pages back to the system when asked (after a scene
 // switch freed a scene's worth of pictures): walking the heap takes milliseconds, which the
