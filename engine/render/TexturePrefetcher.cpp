@@ -88,8 +88,23 @@ void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
     readManifest();
     // What a scene seen before shows is needed now, whatever the budget for fetching ahead.
     fetch(groups, shown_.count(sceneKey(groups)) ? SIZE_MAX : fetchBudget_);
+    letGoOfUnshown(groups);
     waitIdle();
     uploadReady();
+}
+
+void TexturePrefetcher::letGoOfUnshown(const std::vector<std::string>& groups) {
+    // The outgoing scene still shows its pictures until the switch; what was fetched for it and
+    // it does not show, the coming scene does not want either: it goes before the coming scene's
+    // pictures come up, so the two scenes' whole sets are never in memory at once.
+    bool released = false;
+    for (auto it = held_.begin(); it != held_.end();) {
+        auto p = byName_.find(it->first);
+        const bool go = it->second->refCount() == 2 && (p == byName_.end() || !shownBy(manifest_[p->second], groups));
+        released = released || go;
+        it = go ? held_.erase(it) : std::next(it);
+    }
+    if (released) cache_.removeUnused();
 }
 
 void TexturePrefetcher::readManifest() {

@@ -81,6 +81,8 @@ public:
     void expect(const std::vector<std::string>& opening, const std::vector<std::string>& next);
     // Everything of the groups not in the cache yet decoded now, on the workers, and uploaded:
     // the scene about to be built finds every picture ready (needs a current GL context).
+    // What was fetched for the outgoing scene that it does not show and these groups do not
+    // want is let go first.
     void fetchNow(const std::vector<std::string>& groups);
     // Needs a current GL context, as every upload does.
     void uploadSome() {
@@ -118,6 +120,7 @@ private:
     void fetch(const std::vector<std::string>& groups, size_t budget);
     void fetchNext();  // the next scene's fetch that expect() left for after the switch
     void giveWayToRunningScene();
+    void letGoOfUnshown(const std::vector<std::string>& groups);
     void hold(const std::string& name, Texture* t);
     const std::string& sourceOf(const Picture& p);
     size_t decodedBytes(const Picture& p, const std::string& source);

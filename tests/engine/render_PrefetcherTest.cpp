@@ -244,6 +244,19 @@ TEST_F(PrefetcherTest, FetchNowHasEverythingOfTheSceneInTheCacheWhenItReturns) {
     for (const char* name : {"near0.png", "near1.png", "near2.png"}) EXPECT_NE(cache().find(name), nullptr) << name;
 }
 
+// The outgoing scene still shows its pictures; what was fetched for it and it does not show is
+// let go before the coming scene's come up, so both scenes' whole sets are never in at once.
+TEST_F(PrefetcherTest, FetchNowLetsGoOfWhatTheOutgoingSceneWasFetchedAndDoesNotShow) {
+    prefetcher().fetchNow({"far"});
+    prefetcher().expect({"far"}, {});
+    RefPtr<Texture> shown(cache().addImage("far_clear.png"));
+    AutoreleasePool::current().drain();
+    prefetcher().fetchNow({"near"});
+    EXPECT_EQ(cache().find("far_big.png"), nullptr);
+    EXPECT_EQ(cache().find("far_clear.png"), shown.get());
+    EXPECT_NE(cache().find("near0.png"), nullptr);
+}
+
 TEST_F(PrefetcherTest, WithoutAManifestNothingIsFetched) {
     std::filesystem::remove(dir_ + "/manifest.tsv");
     prefetcher().expect({}, {"near"});
