@@ -77,12 +77,10 @@ bool open(const std::string& className) {
     const Entry* held = find(className);
     if (held && held->factory && gGate && !gGate(*held)) return true;
     eng::Director* d = eng::Director::getInstance();
-    // What was decoded ahead goes up now, and what is still missing is decoded on the workers,
-    // side by side: the build finds every picture in the cache and decodes none itself.
-    if (d->getRenderer()) {
-        d->getPrefetcher()->uploadReady();
+    // What was decoded ahead for this scene goes up now, and what it still lacks is decoded on
+    // the workers, side by side: the build finds every picture in the cache and decodes none.
+    if (d->getRenderer())
         if (const Entry* e = find(className); e && e->factory) d->getPrefetcher()->fetchNow(e->pictures);
-    }
     eng::Scene* scene = make(className);
     if (!scene) return false;
     d->replaceScene(scene);

@@ -89,8 +89,24 @@ void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
     // What a scene seen before shows is needed now, whatever the budget for fetching ahead.
     fetch(groups, shown_.count(sceneKey(groups)) ? SIZE_MAX : fetchBudget_);
     letGoOfUnshown(groups);
-    waitIdle();
-    uploadReady();
+    // Only this scene's files are waited for and uploaded, first in the queue: what was queued
+    // for the scene expected next (which the player may not be opening) waits behind them.
+    std::set<std::string> needed;
+    for (const auto& [source, job] : inFlight_)
+        if (std::any_of(job.names.begin(), job.names.end(),
+                        [&](const std::string& n) { return shownBy(manifest_[byName_.at(n)], groups); }))
+            needed.insert(source);
+    if (needed.empty()) return;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        std::stable_partition(jobs_.begin(), jobs_.end(), [&](const Job& j) { return needed.count(j.source) > 0; });
+        idle_.wait(lock, [&] {
+            size_t done = 0;
+            for (const Decoded& d : decoded_) done += needed.count(d.source);
+            return done >= needed.size();
+        });
+    }
+    upload(SIZE_MAX, &needed);
 }
 
 void TexturePrefetcher::letGoOfUnshown(const std::vector<std::string>& groups) {
@@ -296,16 +312,21 @@ void TexturePrefetcher::giveWayToRunningScene() {
     cache_.removeUnused();
 }
 
-void TexturePrefetcher::upload(size_t budgetBytes) {
-    fetchNext();
+void TexturePrefetcher::upload(size_t budgetBytes, const std::set<std::string>* only) {
+    if (!only) fetchNext();
     std::vector<Decoded> ready;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (decoded_.empty()) return;
-        size_t bytes = 0;
+        // Those files (left in the order they came), or the first that fit the budget.
         auto it = decoded_.begin();
-        for (; it != decoded_.end() && (it == decoded_.begin() || bytes + it->image.rgba.size() <= budgetBytes); ++it)
-            bytes += it->image.rgba.size();
+        if (only) {
+            it = std::stable_partition(decoded_.begin(), decoded_.end(),
+                                       [&](const Decoded& d) { return only->count(d.source) > 0; });
+        } else {
+            size_t bytes = 0;
+            for (; it != decoded_.end() && (it == decoded_.begin() || bytes + it->image.rgba.size() <= budgetBytes); ++it)
+                bytes += it->image.rgba.size();
+        }
         ready.assign(std::make_move_iterator(decoded_.begin()), std::make_move_iterator(it));
         decoded_.erase(decoded_.begin(), it);
     }
@@ -371,7 +392,7 @@ void TexturePrefetcher::work() {
         lock.lock();
         decoded_.push_back({std::move(job.source), std::move(image)});
         --busy_;
-        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+        idle_.notify_all();  // fetchNow() waits for its own files, waitIdle() for all
     }
 }
 

@@ -6,7 +6,7 @@
 //   prefetcher.expect({"bath"}, {"spa"});  // a scene of group "bath" opens; "spa" comes next
 //   prefetcher.fetchNow({"spa"});          // before building a scene: what it still lacks, decoded
 //                                          // on the workers while the main thread waits
-//   prefetcher.uploadReady();              // before building a scene: all that is decoded
+//   prefetcher.uploadReady();              // all that is decoded (tests wanting a known state)
 //   prefetcher.uploadSome();               // every frame: a few decoded pictures, a budget each
 // Groups are those of the art build's manifest ("manifest.tsv" on the search paths: name,
 // width, height, group, and "scenes=" the other groups whose scenes show the picture too), read
@@ -82,7 +82,8 @@ public:
     // Everything of the groups not in the cache yet decoded now, on the workers, and uploaded:
     // the scene about to be built finds every picture ready (needs a current GL context).
     // What was fetched for the outgoing scene that it does not show and these groups do not
-    // want is let go first.
+    // want is let go first. Only these files are waited for; what is decoded for other scenes
+    // is uploaded later.
     void fetchNow(const std::vector<std::string>& groups);
     // Needs a current GL context, as every upload does.
     void uploadSome() {
@@ -124,7 +125,7 @@ private:
     void hold(const std::string& name, Texture* t);
     const std::string& sourceOf(const Picture& p);
     size_t decodedBytes(const Picture& p, const std::string& source);
-    void upload(size_t budgetBytes);
+    void upload(size_t budgetBytes, const std::set<std::string>* only = nullptr);
     void startWorkers();
     void work();
 

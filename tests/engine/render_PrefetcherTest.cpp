@@ -257,6 +257,20 @@ TEST_F(PrefetcherTest, FetchNowLetsGoOfWhatTheOutgoingSceneWasFetchedAndDoesNotS
     EXPECT_NE(cache().find("near0.png"), nullptr);
 }
 
+// The player leaves the road: the scene she opens waits for its own files only, and what was
+// queued for the scene expected next is uploaded later, a frame's budget at a time.
+TEST_F(PrefetcherTest, FetchNowUploadsOnlyTheOpeningScenesFiles) {
+    prefetcher().expect({}, {"far"});
+    prefetcher().uploadSome();  // the next scene's fetch starts after the switch
+    prefetcher().fetchNow({"near"});
+    for (const char* name : {"near0.png", "near1.png", "near2.png"}) EXPECT_NE(cache().find(name), nullptr) << name;
+    EXPECT_EQ(cache().find("far_big.png"), nullptr);
+    EXPECT_EQ(cache().find("far_clear.png"), nullptr);
+    settle();
+    EXPECT_NE(cache().find("far_big.png"), nullptr);
+    EXPECT_NE(cache().find("far_clear.png"), nullptr);
+}
+
 TEST_F(PrefetcherTest, WithoutAManifestNothingIsFetched) {
     std::filesystem::remove(dir_ + "/manifest.tsv");
     prefetcher().expect({}, {"near"});
