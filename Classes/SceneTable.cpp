@@ -52,7 +52,8 @@ void prefetchAfter(const Entry& opening) {
     eng::Director* d = eng::Director::getInstance();
     if (!d->getRenderer()) return;  // nothing could be uploaded
     const Entry* next = find(opening.next);
-    d->getPrefetcher()->expect(opening.pictures, next ? next->pictures : std::vector<std::string>{});
+    d->getPrefetcher()->expect(opening.pictures, next ? next->pictures : std::vector<std::string>{}, opening.className,
+                               next ? next->className : "");
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ bool open(const std::string& className) {
     // What was decoded ahead for this scene goes up now, and what it still lacks is decoded on
     // the workers, side by side: the build finds every picture in the cache and decodes none.
     if (d->getRenderer())
-        if (const Entry* e = find(className); e && e->factory) d->getPrefetcher()->fetchNow(e->pictures);
+        if (const Entry* e = find(className); e && e->factory) d->getPrefetcher()->fetchNow(e->pictures, e->className);
     eng::Scene* scene = make(className);
     if (!scene) return false;
     d->replaceScene(scene);

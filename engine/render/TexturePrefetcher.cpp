@@ -24,9 +24,9 @@ void trimHeap() {
 // Enough to decode a scene's few files side by side; one core of a small machine stays the frame's.
 unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
-// A scene by its groups.
-std::string sceneKey(const std::vector<std::string>& groups) {
-    std::string key;
+// A scene by its name and groups (the three brides' selection screens share their groups).
+std::string sceneKey(const std::string& name, const std::vector<std::string>& groups) {
+    std::string key = name + '\n';
     for (const std::string& g : groups) key += g + '\n';
     return key;
 }
@@ -58,7 +58,8 @@ TexturePrefetcher::~TexturePrefetcher() {
     for (std::thread& w : workers_) w.join();
 }
 
-void TexturePrefetcher::expect(const std::vector<std::string>& opening, const std::vector<std::string>& next) {
+void TexturePrefetcher::expect(const std::vector<std::string>& opening, const std::vector<std::string>& next,
+                               const std::string& openingName, const std::string& nextName) {
 #ifdef __EMSCRIPTEN__
     // The browser build has no threads, and the browser decodes its pictures itself.
     return;
@@ -66,11 +67,13 @@ void TexturePrefetcher::expect(const std::vector<std::string>& opening, const st
     readManifest();
     noteShown();
     opening_ = opening;
+    openingName_ = openingName;
     wanted_.clear();
     wanted_.insert(opening.begin(), opening.end());
     wanted_.insert(next.begin(), next.end());
     dropUnwanted();
     next_ = next;
+    nextName_ = nextName;
     nextPending_ = true;
 }
 
@@ -78,16 +81,16 @@ void TexturePrefetcher::fetchNext() {
     if (!nextPending_) return;
     nextPending_ = false;
     const size_t used = cache_.bytes();
-    fetch(next_, std::min(fetchBudget_, used < cacheBudget_ ? cacheBudget_ - used : 0));
+    fetch(next_, nextName_, std::min(fetchBudget_, used < cacheBudget_ ? cacheBudget_ - used : 0));
 }
 
-void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups) {
+void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups, const std::string& name) {
 #ifdef __EMSCRIPTEN__
     return;
 #endif
     readManifest();
     // What a scene seen before shows is needed now, whatever the budget for fetching ahead.
-    fetch(groups, shown_.count(sceneKey(groups)) ? SIZE_MAX : fetchBudget_);
+    fetch(groups, name, shown_.count(sceneKey(name, groups)) ? SIZE_MAX : fetchBudget_);
     letGoOfUnshown(groups);
     // Only this scene's files are waited for and uploaded, first in the queue: what was queued
     // for the scene expected next (which the player may not be opening) waits behind them.
@@ -162,7 +165,7 @@ void TexturePrefetcher::noteShown() {
         const int ours = held != held_.end() && held->second == t ? 2 : 1;
         if (t && t->refCount() > ours) shown.insert(p.name);
     }
-    if (!shown.empty()) shown_[sceneKey(opening_)] = std::move(shown);
+    if (!shown.empty()) shown_[sceneKey(openingName_, opening_)] = std::move(shown);
 }
 
 void TexturePrefetcher::dropUnwanted() {
@@ -200,12 +203,12 @@ size_t TexturePrefetcher::decodedBytes(const Picture& p, const std::string& sour
 
 void TexturePrefetcher::hold(const std::string& name, Texture* t) { held_[name] = RefPtr<Texture>(t); }
 
-void TexturePrefetcher::fetch(const std::vector<std::string>& groups, size_t budget) {
+void TexturePrefetcher::fetch(const std::vector<std::string>& groups, const std::string& name, size_t budget) {
     // The files to decode, each with the scene's pictures on it and what it costs decoded.
     struct File { std::string source; std::vector<std::string> names; size_t cost; };
     std::vector<File> files;
     std::unordered_map<std::string, size_t> fileAt;
-    auto seen = shown_.find(sceneKey(groups));
+    auto seen = shown_.find(sceneKey(name, groups));
     const std::set<std::string>* showed = seen != shown_.end() ? &seen->second : nullptr;
     for (const Picture& p : manifest_) {
         if (!shownBy(p, groups) || (showed && !showed->count(p.name)) || held_.count(p.name)) continue;

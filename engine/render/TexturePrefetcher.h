@@ -77,14 +77,16 @@ public:
     TexturePrefetcher(const TexturePrefetcher&) = delete;
     TexturePrefetcher& operator=(const TexturePrefetcher&) = delete;
 
-    // The scene of groups `opening` is about to run and the one of groups `next` follows it.
-    void expect(const std::vector<std::string>& opening, const std::vector<std::string>& next);
+    // The scene of groups `opening` is about to run and the one of groups `next` follows it;
+    // the names tell scenes of the same groups apart.
+    void expect(const std::vector<std::string>& opening, const std::vector<std::string>& next,
+                const std::string& openingName = "", const std::string& nextName = "");
     // Everything of the groups not in the cache yet decoded now, on the workers, and uploaded:
     // the scene about to be built finds every picture ready (needs a current GL context).
     // What was fetched for the outgoing scene that it does not show and these groups do not
     // want is let go first. Only these files are waited for; what is decoded for other scenes
     // is uploaded later.
-    void fetchNow(const std::vector<std::string>& groups);
+    void fetchNow(const std::vector<std::string>& groups, const std::string& name = "");
     // Needs a current GL context, as every upload does.
     void uploadSome() {
         giveWayToRunningScene();
@@ -118,7 +120,7 @@ private:
     static bool shownBy(const Picture& p, const std::vector<std::string>& groups);
     void noteShown();
     void dropUnwanted();
-    void fetch(const std::vector<std::string>& groups, size_t budget);
+    void fetch(const std::vector<std::string>& groups, const std::string& name, size_t budget);
     void fetchNext();  // the next scene's fetch that expect() left for after the switch
     void giveWayToRunningScene();
     void letGoOfUnshown(const std::vector<std::string>& groups);
@@ -138,10 +140,11 @@ private:
     size_t fetchBudget_ = kFetchBudgetBytes;
     size_t cacheBudget_ = kCacheBudgetBytes;
     std::vector<std::string> opening_;  // groups of the last expect()'s opening scene
+    std::string openingName_, nextName_;
     std::set<std::string> wanted_;      // and those with its next scene's
     std::vector<std::string> next_;     // the next scene's groups, while its fetch waits
     bool nextPending_ = false;
-    // What each scene (by its groups) showed when it was last left.
+    // What each scene (by its name and groups) showed when it was last left.
     std::unordered_map<std::string, std::set<std::string>> shown_;
 
     // Main thread only.

@@ -108,6 +108,24 @@ TEST_F(PrefetcherTest, OverTheBudgetThePicturesLastShownComeFirst) {
     EXPECT_EQ(cache().find("far_big.png"), nullptr);
 }
 
+// Two scenes of the same groups (the brides' selection screens) each get what they showed.
+TEST_F(PrefetcherTest, ScenesOfTheSameGroupsEachGetWhatTheyShowed) {
+    auto show = [&](const char* name, const char* picture) {
+        prefetcher().expect({"near"}, {}, name);
+        return RefPtr<Texture>(cache().addImage(picture));
+    };
+    RefPtr<Texture> shown = show("one", "near0.png");
+    shown = show("two", "near1.png");
+    prefetcher().expect({"far"}, {}, "other");
+    shown.reset();
+    AutoreleasePool::current().drain();
+    cache().removeUnused();
+    ASSERT_EQ(cache().size(), 0u);
+    prefetcher().fetchNow({"near"}, "one");
+    EXPECT_NE(cache().find("near0.png"), nullptr);
+    EXPECT_EQ(cache().find("near1.png"), nullptr);
+}
+
 // Within the budget the most bytes go ahead: a big file that fits alone before smaller ones
 // listed first that would leave no room for it.
 TEST_F(PrefetcherTest, OverTheBudgetTheBiggestFilesGoFirst) {
