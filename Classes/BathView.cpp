@@ -154,8 +154,7 @@ bool BathView::init() {
 }
 
 void BathView::addElements() {
-    addRows(kElements);
-    applyBride();
+    addRows(kElements, &BathView::bridePicture);
     if (char_color_check == 2) hair->setPosition(design(kHairOfBride2));
 
     // The spray emits all the time; it is only ever moved into view under the shower.
@@ -165,11 +164,10 @@ void BathView::addElements() {
     addChild(showerSpray, 10);
 }
 
-void BathView::applyBride() {
-    if (char_color_check < 1 || char_color_check > 3) return;
+std::string BathView::bridePicture(Sprite* BathView::*slot) {
+    if (char_color_check < 1 || char_color_check > 3) return "";
     const BrideLook& look = kBrides[char_color_check - 1];
-    body->setTexture(look.body);
-    eyes->setTexture(look.eyes);
+    return slot == &BathView::body ? look.body : slot == &BathView::eyes ? look.eyes : "";
 }
 
 void BathView::setHairBubbles() {

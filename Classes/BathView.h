@@ -69,7 +69,8 @@ public:
 
 private:
     void addElements();
-    void applyBride();
+    // The chosen bride's picture for the body or eyes slot ("" for the table's).
+    static std::string bridePicture(eng::Sprite* BathView::*slot);
     void toggleTap();
 
     // The tools' rules (hooks of the tool table).

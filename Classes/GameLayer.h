@@ -181,8 +181,18 @@ protected:
     };
     template <class Scene, size_t N>
     void addRows(const Row<Scene> (&rows)[N]) {
+        addRows(rows, [](eng::Sprite* Scene::*) { return std::string(); });
+    }
+    // The same, with the pictures of some slots chosen at build (the chosen bride's): pick(slot)
+    // names the picture, or "" for the table's. The sprite is made with its own picture, so the
+    // table's is not read only to be replaced (a decode inside the switch).
+    template <class Scene, size_t N, class Pick>
+    void addRows(const Row<Scene> (&rows)[N], Pick pick) {
         for (const Row<Scene>& r : rows) {
-            eng::Sprite* s = addRow(r.sprite);
+            SpriteRow row = r.sprite;
+            const std::string picture = r.slot ? pick(r.slot) : std::string();
+            if (!picture.empty()) row.picture = picture.c_str();
+            eng::Sprite* s = addRow(row);
             if (r.slot) static_cast<Scene*>(this)->*r.slot = s;
         }
     }

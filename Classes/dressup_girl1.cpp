@@ -127,7 +127,7 @@ bool dressup_girl1::init() {
     addBackButton();
     addRows(kRoom);
     addWear(Veils);
-    addRows(kFace);
+    addRows(kFace, &dressup_girl1::bridePicture);
     addPaintButton();
     for (Category c : kWornInOrder) addWear(c);
     addRows(kArrows);
@@ -135,7 +135,6 @@ bool dressup_girl1::init() {
     sparkle = ParticleSystem::create("dreesup_particle.plist");
     park(sparkle);
     addChild(sparkle, 10);
-    applyBride();
 
     addCategoryButtons();
     create_all_items();
@@ -171,11 +170,10 @@ void dressup_girl1::addGroupButtons() {
     categoryShelves.setGroupArrows(groupDownMenu, design(kGroupDownAt), groupUpMenu, design(kGroupUpAt), false);
 }
 
-void dressup_girl1::applyBride() {
-    if (char_color_check < 1 || char_color_check > 3) return;  // the first bride's pictures stay
+std::string dressup_girl1::bridePicture(Sprite* dressup_girl1::*slot) {
+    if (char_color_check < 1 || char_color_check > 3) return "";  // the first bride's pictures stay
     const BridePictures& b = kBrides[char_color_check - 1];
-    bride->setTexture(b.body);
-    eyeWhites->setTexture(b.eyeWhites);
+    return slot == &dressup_girl1::bride ? b.body : slot == &dressup_girl1::eyeWhites ? b.eyeWhites : "";
 }
 
 void dressup_girl1::addCategoryButtons() {

@@ -101,7 +101,8 @@ private:
     void addPaintButton();
     void addGroupButtons();
     void addCategoryButtons();
-    void applyBride();
+    // The chosen bride's picture for the bride or eye-whites slot ("" for the table's).
+    static std::string bridePicture(eng::Sprite* dressup_girl1::*slot);
     void buildShelf(const dressup::Shelf& shelf);
 
     // The makeup carried over from the makeup table, in the order the table's layers stack.

@@ -124,10 +124,11 @@ bool facial_spa::init() {
 }
 
 void facial_spa::addElements() {
-    addRows(kFace);
     // Anything but brides 2 and 3 keeps the first bride.
-    if (char_color_check == 2) bride->setTexture("Character2_makeover.png");
-    else if (char_color_check == 3) bride->setTexture("Character3_makeover.png");
+    addRows(kFace, [](Sprite* Spa::*slot) {
+        if (slot != &Spa::bride) return std::string();
+        return std::string(char_color_check == 2 ? "Character2_makeover.png" : char_color_check == 3 ? "Character3_makeover.png" : "");
+    });
     addBackButton();
     addNextButton();
     addRows(kShelfRows);

@@ -203,10 +203,11 @@ bool weddingmakeup::init() {
     audio()->stopAllEffects();
 
     addBackButton();
-    addRows(kFace);
+    addRows(kFace, [](Sprite* weddingmakeup::*slot) {
+        const bool chosen = slot == &weddingmakeup::bride && char_color_check >= 1 && char_color_check <= 3;
+        return chosen ? numbered("Character%d_makeup.png", char_color_check) : std::string();
+    });
     addNextButton();
-    if (char_color_check >= 1 && char_color_check <= 3)
-        bride->setTexture(numbered("Character%d_makeup.png", char_color_check));
     addWorn();
     addRows(kFixed);
     closeButton->setScale(meanScale(), sx);

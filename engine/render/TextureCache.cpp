@@ -55,6 +55,7 @@ std::string TextureCache::sourceFile(const std::string& fileName) {
 Texture* TextureCache::page(const std::string& fullPath) {
     auto it = pages_.find(fullPath);
     if (it != pages_.end()) return it->second;
+    ++filesDecoded_;
     Texture* t = Texture::createFromFile(fullPath);  // logs a missing or corrupt page itself
     t->retain();
     pages_.emplace(fullPath, t);
@@ -80,6 +81,7 @@ Texture* TextureCache::load(const Resolved& r) {
     // Named for its own file whatever it is decoded from (the file itself if its raw pixels
     // fail); logs a corrupt file.
     std::string why;
+    ++filesDecoded_;
     Image image = Image::load(r.page.empty() ? r.source : r.file, &why);
     if (image.empty() && r.page.empty() && r.source != r.file) {
         log("Texture: cannot load '%s' (%s); reading '%s' instead", r.source.c_str(), why.c_str(), r.file.c_str());

@@ -45,6 +45,9 @@ public:
     // The names of the cached pictures, in no order.
     std::vector<std::string> names() const;
     size_t pageCount() const { return pages_.size(); }
+    // How many files the cache has read and decoded itself (on the calling thread) rather than
+    // adopted decoded: what a scene's build should leave at what it was.
+    size_t filesDecoded() const { return filesDecoded_; }
     // What the cached textures and pages take on the GPU: 4 bytes a pixel (a region takes none).
     size_t bytes() const;
     // The manifest of the folder `fileName` is found in (empty when it is found nowhere).
@@ -68,6 +71,7 @@ private:
     std::unordered_map<std::string, Texture*> textures_;  // each retained once by the cache
     std::unordered_map<std::string, Texture*> pages_;     // by full path, retained once
     std::unordered_map<std::string, PictureManifest> manifests_;  // by folder, read once
+    size_t filesDecoded_ = 0;
 };
 
 }  // namespace eng

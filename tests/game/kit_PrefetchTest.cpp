@@ -41,6 +41,27 @@ TEST_F(PrefetchTest, TheBathsPicturesAreReadyBeforeItOpensAndGoWithIt) {
     EXPECT_EQ(cache().find("MakeoverBG.png"), nullptr);
 }
 
+// A scene seen before finds all it shows ready: its build decodes no file itself. Two brides'
+// selection screens (the same groups, their own cards), then the road as the third bride (each
+// scene makes her sprites with her own pictures, not the first bride's first).
+TEST_F(PrefetchTest, AScenesBuildDecodesNoFileOnItsNextVisit) {
+    boot();
+    // The particle systems' pictures are cached by their full paths, which the prefetcher does
+    // not fetch; their small page is held here so that the walk measures the scenes' own.
+    const eng::RefPtr<eng::Texture> particles(cache().addImage("particle_drop.png"));
+    const char* walk[] = {"girl1_selection", "girl3_selection", "BathView", "facial_spa",
+                          "new_hair_sallon", "weddingmakeup", "dressup_girl1"};
+    for (int visit = 0; visit < 2; ++visit)
+        for (const char* scene : walk) {
+            const size_t before = cache().filesDecoded();
+            ASSERT_TRUE(brindelle_open_scene(scene)) << scene;
+            if (visit > 0) {
+                EXPECT_EQ(cache().filesDecoded(), before) << scene;
+            }
+            letThePrefetcherFinish();
+        }
+}
+
 // The prefetcher fetches a scene by its groups: every picture a scene draws must be of one of
 // them or name one of them as a scene that shows it too (the art's table of pictures shown
 // elsewhere, art/pack/ShownElsewhere.cpp), or it would be decoded in the middle of a switch.
