@@ -7,6 +7,11 @@
 // through its entry interface on an offscreen GL context, as in the headless host. Nothing is
 // logged inside the timed switches: the lines a switch logs are caught and printed after them.
 //
+// The dwell frames run back to back, as fast as the GL takes them; on software GL that keeps
+// every core busy, so the decoding workers (which yield to the frame) get little of the dwell.
+// A second, shorter walk presents its dwell frames at 60 Hz, as a host whose buffer swap waits
+// for the display does, and reports its switches as "after a paced dwell".
+//
 //   bench_scene_switch [SWITCHES]   (default 1000)
 #include <algorithm>
 #include <chrono>
@@ -15,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Figures.h"
@@ -30,6 +36,7 @@
 namespace {
 
 constexpr int kDwellFrames = 30;
+constexpr int kPacedRounds = 5;  // of the scene table, in the paced walk
 constexpr double kMiB = 1 << 20;
 
 long residentKiB() {
@@ -67,10 +74,12 @@ int main(int argc, char** argv) {
     // The frames a player spends on the scene that just opened, each presented as a host
     // swaps its buffers (the rasteriser works them off as they come, not all at the next
     // switch); memory is sampled on each.
-    auto dwell = [&](const char* s) {
+    auto dwell = [&](const char* s, bool paced) {
         for (int f = 0; f < kDwellFrames; ++f) {
+            const auto start = std::chrono::steady_clock::now();
             brindelle_frame(1.0 / 60);
             gl.present();
+            if (paced) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
             rssPeak = std::max(rssPeak, residentKiB());
             texturePeak[s] = std::max(texturePeak[s], double(eng::Texture::liveBytes()) / kMiB);
         }
@@ -78,7 +87,7 @@ int main(int argc, char** argv) {
     };
     for (const char* s : scenes) {
         cold[s] = switchMs(gl, s);
-        dwell(s);
+        dwell(s, false);
     }
     const int64_t objects0 = eng::Ref::liveCount();
     const long rss0 = residentKiB();
@@ -88,28 +97,41 @@ int main(int argc, char** argv) {
         again[s].push_back(switchMs(gl, s));
         all.push_back(again[s].back());
         rssPeak = std::max(rssPeak, residentKiB());
-        dwell(s);
+        dwell(s, false);
     }
     const int64_t objects1 = eng::Ref::liveCount();
     const long rss1 = residentKiB();
     const size_t textures = eng::Director::getInstance()->getTextureCache()->size();
+    std::map<std::string, std::vector<double>> paced;
+    std::vector<double> allPaced;
+    for (int i = 0; i < kPacedRounds * kinds; ++i) {
+        const char* s = scenes[size_t(i % kinds)];
+        paced[s].push_back(switchMs(gl, s));
+        allPaced.push_back(paced[s].back());
+        dwell(s, true);
+    }
     eng::logcapture::setSink(nullptr);
 
     for (const std::string& line : logged) std::fprintf(stderr, "%s\n", line.c_str());
     std::printf("%d switches through the %d scenes of the table, after a first visit of each, each after "
-                "%d frames on the scene before; the %zu lines they logged are on stderr\n",
-                switches, kinds, kDwellFrames, logged.size());
+                "%d frames on the scene before, then %d after paced frames; the %zu lines they logged are on "
+                "stderr\n",
+                switches, kinds, kDwellFrames, kPacedRounds * kinds, logged.size());
     for (const char* s : scenes) {
         const std::string group = std::string("switch to ") + s;
         figure(group, "first visit ms", cold[s]);
         figure(group, "after a dwell p50 ms", percentile(again[s], 0.5));
         figure(group, "after a dwell p90 ms", percentile(again[s], 0.9));
         figure(group, "after a dwell p99 ms", percentile(again[s], 0.99));
+        figure(group, "after a paced dwell p50 ms", percentile(paced[s], 0.5));
+        figure(group, "after a paced dwell p90 ms", percentile(paced[s], 0.9));
         figure(group, "texture MB peak", texturePeak[s]);
     }
     figure("switches", "all after a dwell p50 ms", percentile(all, 0.5));
     figure("switches", "all after a dwell p90 ms", percentile(all, 0.9));
     figure("switches", "all after a dwell p99 ms", percentile(all, 0.99));
+    figure("switches", "all after a paced dwell p50 ms", percentile(allPaced, 0.5));
+    figure("switches", "all after a paced dwell p90 ms", percentile(allPaced, 0.9));
     figure("switches", "resident memory peak MB", double(rssPeak) / 1024);
     figure("switches", "live objects growth", double(objects1 - objects0));
     figure("switches", "resident memory growth MB", double(rss1 - rss0) / 1024);
