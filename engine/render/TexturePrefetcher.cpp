@@ -101,15 +101,23 @@ void TexturePrefetcher::fetchNow(const std::vector<std::string>& groups, const s
             needed.insert(source);
     if (needed.empty()) return;
     {
-        std::unique_lock<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         std::stable_partition(jobs_.begin(), jobs_.end(), [&](const Job& j) { return needed.count(j.source) > 0; });
-        idle_.wait(lock, [&] {
-            size_t done = 0;
-            for (const Decoded& d : decoded_) done += needed.count(d.source);
-            return done >= needed.size();
-        });
     }
-    upload(SIZE_MAX, &needed);
+    // Each file goes up as soon as it is decoded, while the workers decode the others.
+    while (!needed.empty()) {
+        std::set<std::string> ready;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            idle_.wait(lock, [&] {
+                for (const Decoded& d : decoded_)
+                    if (needed.count(d.source)) ready.insert(d.source);
+                return !ready.empty();
+            });
+        }
+        upload(SIZE_MAX, &ready);
+        for (const std::string& source : ready) needed.erase(source);
+    }
 }
 
 void TexturePrefetcher::letGoOfUnshown(const std::vector<std::string>& groups) {
