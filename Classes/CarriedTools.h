@@ -2,21 +2,26 @@
 //
 // Each tool is a row of the scene's tool table: the button that is touched, the sprite that is
 // carried, where that sprite appears when picked up, where it goes when put back, and the
-// scene's rule hooks. Its state is a member of the scene, a ToolState with the game's fixed
-// values (0 never used, 100 held, 1001 put back).
+// scene's rule hooks. Its state is a member of the scene: a ToolState with the game's fixed
+// values (0 never used, 100 held, 1001 put back), or an int the scene's own rules read (a member,
+// or one element of a member array), which holds the row's `held` value while the tool is held
+// and 0 otherwise. Several rows may share one int: the cream of the brush in the hand. A sprite
+// too may be one element of a member array: spriteAt<&Scene::brushes>(2).
 //
-//   pickUp(p)  the first row (in table order) whose button contains p: the carried sprite goes
-//              to its pick-up point, the button hides, the carried sprite shows, the state is
-//              held, then the row's pickedUp hook runs.
+//   pickUp(p)  the first row (in table order) with a button that contains p: the carried sprite
+//              goes to its pick-up point, the button hides and the carried sprite shows (unless
+//              they are one sprite), the state is held, then the row's pickedUp hook runs. The
+//              tool picked up is what this touch carries: a claim for another one is dropped.
 //   move(p)    only one tool acts: the one the touch was claimed for (claim), else the first held
 //              of the table order. An arrival zone it overlaps ends the carry (see Arrival);
-//              otherwise its allowMove hook may refuse the move, the sprite follows the finger
-//              (plus its grip; a follows hook that says no keeps it where it is for this move)
-//              and its moved hook runs.
-//   lift()     that same tool is put back: the carried sprite hides and goes home, the
+//              otherwise its allowMove hook may refuse the move (then move says false), the sprite
+//              follows the finger (plus its grip; a follows hook that says no keeps it where it
+//              is for this move) and its moved hook runs.
+//   lift(p)    that same tool is put back: the carried sprite hides and goes home, the
 //              button shows, the putBack hook runs, and the state becomes put back. A cancelled
-//              touch is a lift. lift(carried) puts back that tool if it is held, whatever
-//              the order (a scene whose own order skips some tools at the lift). The state is
+//              touch is a lift. A row that staysHeld is passed over (the next held one is put
+//              back); a row's putDownIf may refuse, and then the lift puts nothing back at all.
+//              lift(carried) puts back that tool if it is held, whatever the order. The state is
 //              put back before the hook runs, so a hook may lift or pick up again safely.
 //   choose(c)  a shelf-chosen tool: the shelf's tap chose it, so it is held without a touch on
 //              its button; the carried sprite goes to its pick-up place (Stays: where the
@@ -25,11 +30,12 @@
 //              shelf's callback is the scene's own.
 //   claim(p)   a chosen tool that lies under p (the scene's ToolGrip asks, before the shelf's
 //              menus see the touch): this touch drives that tool, whatever the table order,
-//              until its lift.
+//              until its lift. A row that does not grip is never claimed.
 //   putAwayChosen()  every chosen tool goes back: for a shelf choice whose tap would otherwise
 //              only end a chosen tool that was never worked.
 // A tool whose button is its carried sprite (a prop that lies where it is picked up) works too:
-// it stays shown.
+// the pick-up leaves it as it is and the put-back shows it. A tool without a button is only ever
+// chosen; its put-back leaves it shown.
 //
 // An Arrival is the rule of a tool that finishes on its own once it reaches a zone (the bath's
 // bottles): the tool is placed and tilted, the layer's touches are switched off, the tool counts
@@ -45,7 +51,37 @@ enum ToolState : int { kToolUnused = 0, kToolHeld = 100, kToolPutBack = 1001 };
 template <class Scene>
 class CarriedTools {
 public:
-    using SpriteSlot = eng::Sprite* Scene::*;
+    // A sprite of the scene: a member, or one element of a member array.
+    struct SpriteSlot {
+        eng::Sprite* Scene::*member = nullptr;
+        eng::Sprite** (*array)(Scene&) = nullptr;  // its first element
+        int index = 0;
+        constexpr SpriteSlot() = default;
+        constexpr SpriteSlot(eng::Sprite* Scene::*m) : member(m) {}
+        constexpr SpriteSlot(eng::Sprite** (*a)(Scene&), int i) : array(a), index(i) {}
+        eng::Sprite*& of(Scene& s) const { return member ? s.*member : array(s)[index]; }
+        explicit operator bool() const { return member || array; }
+    };
+    // A tool's state: a ToolState member, or an int (a member, or one element of a member array).
+    struct Flag {
+        ToolState Scene::*state = nullptr;
+        int* (*ints)(Scene&) = nullptr;
+        int index = 0;
+        constexpr Flag(ToolState Scene::*s) : state(s) {}
+        constexpr Flag(int* (*i)(Scene&), int at) : ints(i), index(at) {}
+    };
+    template <auto Array>
+    static constexpr SpriteSlot spriteAt(int index) {
+        return {[](Scene& s) { return &(s.*Array)[0]; }, index};
+    }
+    template <auto Member>
+    static constexpr Flag flagIn() {
+        return {[](Scene& s) { return &(s.*Member); }, 0};
+    }
+    template <auto Array>
+    static constexpr Flag flagAt(int index) {
+        return {[](Scene& s) { return &(s.*Array)[0]; }, index};
+    }
     using Hook = void (Scene::*)();
     using MoveHook = void (Scene::*)(eng::Vec2);
     using MoveTest = bool (Scene::*)(eng::Vec2);
@@ -75,7 +111,7 @@ public:
 
     // A row names its fields: {.state = ..., .button = ..., .carried = ..., .moved = ...}.
     struct Tool {
-        ToolState Scene::*state;
+        Flag state;
         SpriteSlot button;
         SpriteSlot carried;
         Place pickUp = {};
@@ -86,7 +122,11 @@ public:
         MoveHook moved = nullptr;
         Hook putBack = nullptr;
         Arrival arrival = {};
-        MoveTest follows = nullptr;  // null: always follows
+        MoveTest follows = nullptr;    // null: always follows
+        bool staysHeld = false;        // a lift never puts it back
+        MoveTest putDownIf = nullptr;  // null: every lift puts it back
+        bool grips = true;             // claimed by a touch that begins on it
+        int held = 1;                  // an int state's value while held
     };
 
     template <size_t N>
@@ -95,13 +135,17 @@ public:
     // The tool whose button the touch is on, picked up; false when no button is hit.
     bool pickUp(eng::Vec2 p) {
         for (const Tool& t : tools()) {
-            eng::Sprite* button = scene_->*t.button;
+            if (!t.button) continue;
+            eng::Sprite* button = sprite(t.button);
             if (!GameLayer::hits(button, p)) continue;
-            eng::Sprite* carried = scene_->*t.carried;
+            eng::Sprite* carried = sprite(t.carried);
             carried->setPosition(where(t, t.pickUp, p));
-            scene_->*t.state = kToolHeld;
-            button->setVisible(false);
-            carried->setVisible(true);
+            mark(t, true);
+            if (button != carried) {
+                button->setVisible(false);
+                carried->setVisible(true);
+            }
+            claimed_ = nullptr;
             run(t.pickedUp);
             return true;
         }
@@ -111,14 +155,14 @@ public:
     void choose(SpriteSlot carried) {
         const Tool* t = find(carried);
         if (!t) return;
-        (scene_->*t->carried)->setPosition(where(*t, t->pickUp, (scene_->*t->carried)->getPosition()));
-        scene_->*t->state = kToolHeld;
+        sprite(t->carried)->setPosition(where(*t, t->pickUp, sprite(t->carried)->getPosition()));
+        mark(*t, true);
     }
 
     bool claim(eng::Vec2 p) {
         for (const Tool& t : tools()) {
-            const eng::Sprite* carried = scene_->*t.carried;
-            if (scene_->*t.state != kToolHeld || !carried->isVisible() || !GameLayer::hits(carried, p)) continue;
+            const eng::Sprite* carried = sprite(t.carried);
+            if (!t.grips || !isHeld(t) || !carried->isVisible() || !GameLayer::hits(carried, p)) continue;
             claimed_ = &t;
             return true;
         }
@@ -126,40 +170,46 @@ public:
     }
 
     void putAwayChosen() {
-        while (firstHeld()) lift();
+        while (const Tool* t = next()) {
+            claimed_ = nullptr;
+            lift(t->carried);
+        }
     }
 
-    void move(eng::Vec2 p) {
+    // False only when the tool's allowMove refused the move.
+    bool move(eng::Vec2 p) {
         const Tool* t = driven();
-        if (!t || arrives(*t)) return;
-        if (t->allowMove && !(scene_->*t->allowMove)(p)) return;
+        if (!t || arrives(*t)) return true;
+        if (t->allowMove && !(scene_->*t->allowMove)(p)) return false;
         // A rule that put the tool back (or away) has the last word: it is not carried on.
-        if (scene_->*t->state != kToolHeld) return;
-        if (!t->follows || (scene_->*t->follows)(p)) (scene_->*t->carried)->setPosition(p + scene_->design(t->grip));
+        if (!isHeld(*t)) return true;
+        if (!t->follows || (scene_->*t->follows)(p)) sprite(t->carried)->setPosition(p + scene_->design(t->grip));
         if (t->moved) (scene_->*t->moved)(p);
+        return true;
     }
 
-    void lift() {
-        const Tool* t = driven();
+    void lift(eng::Vec2 p = {}) {
+        const Tool* t = next();
         claimed_ = nullptr;
-        if (t) lift(t->carried);
+        if (t && (!t->putDownIf || (scene_->*t->putDownIf)(p))) lift(t->carried);
     }
 
     void lift(SpriteSlot carried) {
         const Tool* t = find(carried);
-        if (!t || scene_->*t->state != kToolHeld) return;
+        if (!t || !isHeld(*t)) return;
         // Put back before its hook runs, so a hook that lifts again finds nothing held.
-        scene_->*t->state = kToolPutBack;
+        mark(*t, false);
         putBack(*t);
     }
 
     // The carried sprite hidden and home, the button shown, the scene's hook: for a tool put
     // back by a rule rather than by the finger.
     void putBack(const Tool& t) {
-        eng::Sprite* button = scene_->*t.button;
-        eng::Sprite* carried = scene_->*t.carried;
-        carried->setVisible(false);
-        button->setVisible(true);
+        eng::Sprite* carried = sprite(t.carried);
+        if (t.button) {
+            carried->setVisible(false);
+            sprite(t.button)->setVisible(true);
+        }
         carried->setPosition(where(t, t.home, {}));
         run(t.putBack);
     }
@@ -168,7 +218,7 @@ public:
     void settle(SpriteSlot carried) {
         const Tool* t = find(carried);
         if (!t) return;
-        eng::Sprite* s = scene_->*carried;
+        eng::Sprite* s = sprite(carried);
         s->stopAllActions();
         s->setRotation(0);
         if (t->arrival.zone) s->setAnchorPoint(Arrival{}.pivot);
@@ -177,12 +227,12 @@ public:
 
     const Tool* firstHeld() const {
         for (const Tool& t : tools())
-            if (scene_->*t.state == kToolHeld) return &t;
+            if (isHeld(t)) return &t;
         return nullptr;
     }
     const Tool* find(SpriteSlot carried) const {
         for (const Tool& t : tools())
-            if (t.carried == carried) return &t;
+            if (&t.carried.of(*scene_) == &carried.of(*scene_)) return &t;
         return nullptr;
     }
 
@@ -196,30 +246,46 @@ private:
     Range tools() const { return {tools_, tools_ + count_}; }
 
     // The tool the touch began on while it is held, else the first held.
-    const Tool* driven() const {
-        return claimed_ && scene_->*claimed_->state == kToolHeld ? claimed_ : firstHeld();
+    const Tool* driven() const { return claimed_ && isHeld(*claimed_) ? claimed_ : firstHeld(); }
+    // The same for a lift, which passes over a tool that stays held.
+    const Tool* next() const {
+        if (claimed_ && isHeld(*claimed_) && !claimed_->staysHeld) return claimed_;
+        for (const Tool& t : tools())
+            if (isHeld(t) && !t.staysHeld) return &t;
+        return nullptr;
+    }
+
+    eng::Sprite* sprite(const SpriteSlot& slot) const { return slot.of(*scene_); }
+    bool isHeld(const Tool& t) const {
+        const Flag& f = t.state;
+        return f.state ? scene_->*f.state == kToolHeld : f.ints(*scene_)[f.index] == t.held;
+    }
+    void mark(const Tool& t, bool held) {
+        const Flag& f = t.state;
+        if (f.state) scene_->*f.state = held ? kToolHeld : kToolPutBack;
+        else f.ints(*scene_)[f.index] = held ? t.held : 0;
     }
 
     eng::Vec2 where(const Tool& t, const Place& place, eng::Vec2 finger) const {
         switch (place.kind) {
             case Place::AtPoint: return scene_->design(place.point);
             case Place::AtFinger: return finger + scene_->design(t.grip);
-            case Place::Stays: return (scene_->*t.carried)->getPosition();
+            case Place::Stays: return sprite(t.carried)->getPosition();
             case Place::AtButton: break;
         }
-        return (scene_->*t.button)->getPosition();
+        return sprite(t.button)->getPosition();
     }
 
     bool arrives(const Tool& t) {
         const Arrival& a = t.arrival;
         if (!a.zone) return false;
-        eng::Sprite* carried = scene_->*t.carried;
-        if (!GameLayer::overlaps(carried, scene_->*a.zone)) return false;
+        eng::Sprite* carried = sprite(t.carried);
+        if (!GameLayer::overlaps(carried, sprite(a.zone))) return false;
         carried->setAnchorPoint(a.pivot);
         carried->setPosition(scene_->design(a.placed));
         carried->runAction(eng::RotateTo::create(0.2f, a.tilt));
         scene_->setTouchEnabled(false);
-        scene_->*t.state = kToolPutBack;
+        mark(t, false);
         Scene* scene = scene_;
         const Hook then = a.then;
         // With no callback the layer still takes touches again once the delay is over.

@@ -201,17 +201,47 @@ Sprite* facial_spa::dirtyLayerOf(int cream) const {
 
 // ---- touches ------------------------------------------------------------------------------
 
-namespace {
+using Place = CarriedTools<facial_spa>::Place;
 
-// The first sprite of the list whose box contains p, or -1.
-template <size_t N>
-int firstHit(Sprite* const (&sprites)[N], Vec2 p) {
-    for (size_t i = 0; i < N; ++i)
-        if (GameLayer::hits(sprites[i], p)) return int(i);
-    return -1;
+// The cream tools lie where the cream's choice put them and are picked up by a touch that
+// begins on them. While one is held its int (brushHeld, showerHeld, towelHeld) is its cream's id.
+template <int C>
+constexpr Spa::Tools::Tool Spa::brushRow() {
+    return {.state = Tools::flagIn<&Spa::brushHeld>(), .button = Tools::spriteAt<&Spa::brushes>(C),
+            .carried = Tools::spriteAt<&Spa::brushes>(C), .pickUp = Place::stays(), .home = Place::at(kBrushAt),
+            .pickedUp = &Spa::brushTaken, .moved = &Spa::paint, .putBack = &Spa::brushPutBack<C>, .held = creamId(C)};
 }
 
-}  // namespace
+// The shower hangs left of the finger.
+template <int C>
+constexpr Spa::Tools::Tool Spa::showerRow() {
+    return {.state = Tools::flagIn<&Spa::showerHeld>(), .button = Tools::spriteAt<&Spa::showers>(C),
+            .carried = Tools::spriteAt<&Spa::showers>(C), .pickUp = Place::stays(), .home = Place::at(kShowerAt),
+            .grip = {-120, 0}, .allowMove = &Spa::showerLowEnough, .moved = &Spa::rinse,
+            .putBack = &Spa::showerPutBack, .held = creamId(C)};
+}
+
+template <int C>
+constexpr Spa::Tools::Tool Spa::towelRow() {
+    return {.state = Tools::flagIn<&Spa::towelHeld>(), .button = Tools::spriteAt<&Spa::towels>(C),
+            .carried = Tools::spriteAt<&Spa::towels>(C), .pickUp = Place::stays(), .home = Place::stays(),
+            .pickedUp = &Spa::towelTaken, .moved = &Spa::wipe, .putBack = &Spa::towelPutBack<C>,
+            .follows = &Spa::towelStays, .held = creamId(C)};
+}
+
+template <int C>
+void facial_spa::brushPutBack() {
+    reorderChild(brushes[C], 30);
+}
+
+template <int C>
+void facial_spa::towelPutBack() {
+    park(wipes[C]);
+}
+
+const Spa::Tools::Tool Spa::kBrushes[] = {brushRow<0>(), brushRow<1>(), brushRow<2>(), brushRow<3>()};
+const Spa::Tools::Tool Spa::kShowers[] = {showerRow<0>(), showerRow<1>(), showerRow<2>(), showerRow<3>()};
+const Spa::Tools::Tool Spa::kTowels[] = {towelRow<0>(), towelRow<1>(), towelRow<2>(), towelRow<3>()};
 
 // The brush erases from where the finger was to where it is: the touch's own previous point.
 void facial_spa::touchesMoved(const TouchSet& touches) {
@@ -223,29 +253,15 @@ void facial_spa::touchesMoved(const TouchSet& touches) {
 void facial_spa::touchBegan(Vec2 p) {
     pager.turn(p);
     if (hits(closeButton, p)) closeCream();
-    const int brush = firstHit(brushes, p);
-    if (brush >= 0) {
-        brushHeld = currentCream = creamId(brush);
-        reorderChild(brushes[brush], 500);
-        mask->setOpacity(255);
-    } else if (hits(cutter, p)) {
-        cutterState = kToolHeld;
-    }
-    const int shower = firstHit(showers, p);
-    if (shower >= 0) showerHeld = creamId(shower);
-    const int towel = firstHit(towels, p);
-    if (towel >= 0) {
-        towelHeld = creamId(towel);
-        if (towelHeld == kBlue) wipes[towel]->setVisible(true);
-    } else if (hits(remover, p)) {
-        removerState = kToolHeld;
-    }
+    if (!brushTools.pickUp(p) && hits(cutter, p)) cutterState = kToolHeld;
+    showerTools.pickUp(p);
+    if (!towelTools.pickUp(p) && hits(remover, p)) removerState = kToolHeld;
 }
 
 void facial_spa::touchMoved(Vec2 p) {
-    if (brushHeld) paint(p);
-    if (towelHeld) wipe(p);
-    if (showerHeld && rinse(p)) return;
+    brushTools.move(p);
+    towelTools.move(p);
+    if (!showerTools.move(p)) return;
     treatments.move(p);
     rinseMask();
 }
@@ -253,25 +269,11 @@ void facial_spa::touchMoved(Vec2 p) {
 void facial_spa::touchEnded(Vec2 p) {
     log("PositionsOfHiiden.push_back(ccp(winsize.width/768*%0.2f, winsize.height/1024*%0.2f));", p.x, p.y);
     ++touchEnds;
-    if (const int b = creamIndex(brushHeld); b >= 0) {
-        brushes[b]->setPosition(design(kBrushAt));
-        reorderChild(brushes[b], 30);
-    }
-    brushHeld = 0;
-    if (const int s = creamIndex(showerHeld); s >= 0) {
-        spray->setPosition(design(parked::kSpaSpray));
-        showers[s]->setPosition(design(kShowerAt));
-    }
-    showerHeld = 0;
-    if (const int t = creamIndex(towelHeld); t >= 0) {
-        park(wipes[t]);
-        towels[t]->setVisible(true);
-        towelHeld = 0;
-    } else if (treatments.firstHeld()) {
-        treatments.lift();
-    } else if (cucumbersOn) {
-        takeCucumbersOff(p);
-    }
+    brushTools.lift();
+    showerTools.lift();
+    if (towelHeld) towelTools.lift();
+    else if (treatments.firstHeld()) treatments.lift();
+    else if (cucumbersOn) takeCucumbersOff(p);
 }
 
 // ---- the shelf ----------------------------------------------------------------------------

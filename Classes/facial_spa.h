@@ -13,10 +13,11 @@
 //
 // Files: facial_spa.cpp the scene, the shelf and the dispatch; facial_spa_masks.cpp painting,
 // rinsing and drying; facial_spa_treatments.cpp the five treatments.
-// Touch began runs paging, the close button, brushes (then the cutter), showers, towels (then
-// the remover) one after the other: one touch can pick up a brush, a shower and a towel.
-// Touch moved paints, wipes, rinses (a shower held high stops the event there), works the
-// treatment tool, then rinses the mask.
+// The brush, the shower and the towel of each cream are picked-up tools of three tool tables
+// of their own, one for each hand's worth: touch began runs paging, the close button, brushes
+// (then the cutter), showers, towels (then the remover) one after the other, so one touch can
+// pick up a brush, a shower and a towel. Touch moved paints, wipes, rinses (a shower held high
+// stops the event there), works the treatment tool, then rinses the mask.
 #pragma once
 #include <vector>
 
@@ -178,10 +179,17 @@ private:
     void celebrate(bool& flag);
     bool allStepsDone() const;
 
-    // Painting, rinsing and drying (one move event each).
+    // Painting, rinsing and drying (one move event each), the hooks of the cream tools.
+    void brushTaken();
+    template <int C> void brushPutBack();
     void paint(eng::Vec2 p);
+    void towelTaken();
+    bool towelStays(eng::Vec2) { return false; }  // only its wipe follows the finger
     void wipe(eng::Vec2 p);
-    bool rinse(eng::Vec2 p);  // true: the shower is held too high, the rest of the event is skipped
+    template <int C> void towelPutBack();
+    bool showerLowEnough(eng::Vec2 p);  // no: the shower is held too high, the rest of the event is skipped
+    void rinse(eng::Vec2 p);
+    void showerPutBack();
     void rinseMask();
     void finishRinse(int cream);
     void eraseAt(eng::Vec2 p);
@@ -202,7 +210,11 @@ private:
 
     static const Row<facial_spa> kFace[8], kShelfRows[4], kDirt[6], kTreatmentTools[8], kCucumbers[2];
     using Tools = CarriedTools<facial_spa>;
-    static const Tools::Tool kTreatments[4];
+    static const Tools::Tool kTreatments[4], kBrushes[kCreams], kShowers[kCreams], kTowels[kCreams];
+    template <int C> static constexpr Tools::Tool brushRow();
+    template <int C> static constexpr Tools::Tool showerRow();
+    template <int C> static constexpr Tools::Tool towelRow();
     Tools treatments{this, kTreatments};
+    Tools brushTools{this, kBrushes}, showerTools{this, kShowers}, towelTools{this, kTowels};
     Pager pager{Pager::Hide};
 };

@@ -159,6 +159,12 @@ void facial_spa::Reset_Hidden_Points() {
 
 // ---- painting -----------------------------------------------------------------------------
 
+void facial_spa::brushTaken() {
+    currentCream = brushHeld;
+    reorderChild(brushes[creamIndex(brushHeld)], 500);
+    mask->setOpacity(255);
+}
+
 void facial_spa::paint(Vec2 p) {
     const int c = creamIndex(brushHeld);
     const Cream& cream = kCreamTable[c];
@@ -188,13 +194,15 @@ void facial_spa::check_showeropacity() {
     for (Sprite* d : drops) d->setOpacity(d->getOpacity() < 250 ? uint8_t(d->getOpacity() + 5) : uint8_t(255));
 }
 
-bool facial_spa::rinse(Vec2 p) {
+// The shower in use counts as used even when it is held too high to rinse.
+bool facial_spa::showerLowEnough(Vec2 p) {
     lastShowerUsed = showerHeld;
-    if (p.y > 450 * sy) return true;
-    Sprite* shower = showers[creamIndex(showerHeld)];
+    return !(p.y > 450 * sy);
+}
+
+void facial_spa::rinse(Vec2) {
     spray->setVisible(true);
-    shower->setPosition(p.x - 120 * sx, p.y);
-    const Vec2 at = shower->getPosition();
+    const Vec2 at = showers[creamIndex(showerHeld)]->getPosition();
     spray->setPosition(at + design(-140, 275));
     rinseMarker->setPosition(at + design(-100, 250));
     check_showeropacity();
@@ -212,8 +220,9 @@ bool facial_spa::rinse(Vec2 p) {
             mask->setOpacity(uint8_t(mask->getOpacity() - 1));
         }
     }
-    return false;
 }
+
+void facial_spa::showerPutBack() { spray->setPosition(design(parked::kSpaSpray)); }
 
 // The mask and its cream's dirt fade together under the shower, 4 steps an event.
 void facial_spa::rinseMask() {
@@ -243,6 +252,11 @@ void facial_spa::parkDirtyLayer(int cream) {
 }
 
 // ---- drying -------------------------------------------------------------------------------
+
+// Blue's wipe shows as soon as its towel is taken; the others' at the first move.
+void facial_spa::towelTaken() {
+    if (towelHeld == kBlue) wipes[creamIndex(kBlue)]->setVisible(true);
+}
 
 void facial_spa::wipe(Vec2 p) {
     const int t = creamIndex(towelHeld);
