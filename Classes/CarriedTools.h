@@ -112,7 +112,7 @@ public:
     // A row names its fields: {.state = ..., .button = ..., .carried = ..., .moved = ...}.
     struct Tool {
         Flag state;
-        SpriteSlot button;
+        SpriteSlot button = {};  // none: the tool is only ever chosen
         SpriteSlot carried;
         Place pickUp = {};
         Place home = {};

@@ -156,24 +156,6 @@ const S::Row<S> S::kRows[] = {
     {&S::towel, {.picture = "Towel_Move.png", .at = kParkedPoint, .z = 12}},
 };
 
-// The washing props, in the order a touch picks them up and the moved order takes them. Each
-// prop is its own button: it lies where the player left it.
-const Props::Tool S::kProps[] = {
-    // The bottle has no put-down: it stays held until the pour ends or the close button.
-    {.state = &S::bottleFlag, .button = &S::bottle, .carried = &S::bottle, .pickUp = Place::stays(),
-     .home = Place::stays(), .pickedUp = &S::bottlePickedUp, .moved = &S::bottleMoved},
-    {.state = &S::brushFlag, .button = &S::brush, .carried = &S::brush, .pickUp = Place::stays(),
-     .home = Place::at(547, 85), .pickedUp = &S::brushPickedUp, .moved = &S::brushMoved, .putBack = &S::propPutDown},
-    // The head hangs above the finger and only rises with it above the shower's line.
-    {.state = &S::showerFlag, .button = &S::showerHead, .carried = &S::showerHead, .pickUp = Place::stays(),
-     .home = Place::at(468, 1200), .grip = {-130, 460}, .pickedUp = &S::showerPickedUp, .moved = &S::showerMoved,
-     .putBack = &S::showerPutBack, .follows = &S::showerHeadFollows},
-    // Held by its top-right corner, above and right of the finger.
-    {.state = &S::towelFlag, .button = &S::towel, .carried = &S::towel, .pickUp = Place::stays(),
-     .home = Place::at(239, 250), .grip = {100, 230}, .pickedUp = &S::towelPickedUp, .moved = &S::towelMoved,
-     .putBack = &S::propPutDown},
-};
-
 // The tools the shelf selects: the sprite dragged, its item, and its move rule and put-back.
 // A tool without a move rule restyles the hair it passes over.
 struct S::ToolRow {
@@ -255,27 +237,40 @@ const S::Selection S::kSelections[] = {
     {SingleBraid, false, &kBraidMarkers, false},
 };
 
-// A flag of the fixed touch orders: a held prop (with its sprite) or a selected tool.
-struct S::Step {
-    ToolState S::*prop;
-    Sprite* S::*propSprite;
-    Tool tool;
-    static constexpr Step of(Tool t) { return {nullptr, nullptr, t}; }
-    static constexpr Step of(ToolState S::*flag, Sprite* S::*sprite) { return {flag, sprite, kTools}; }
-};
+// A shelf tool is chosen by its item (it has no button), then a drag from anywhere works it;
+// the lift puts it back. The scissors are left out of the claims: every touch cuts while they
+// are selected, wherever it begins, and they stay where the finger let go of them (which may be
+// over the frame's back or next button) unless that is in the shelf strip.
+template <S::Tool T>
+constexpr Props::Tool S::shelfTool() {
+    return {.state = Tools::flagAt<&S::toolFlag>(T), .carried = Tools::spriteAt<&S::toolSprite>(T),
+            .pickUp = Place::stays(), .home = Place::stays(), .moved = &S::toolMoved<T>,
+            .putBack = &S::toolPutBack<T>, .putDownIf = T == Scissors ? &S::inShelfStrip : nullptr,
+            .grips = T != Scissors};
+}
 
-const S::Step S::kMovedOrder[] = {
-    Step::of(&S::bottleFlag, &S::bottle), Step::of(Scissors), Step::of(Straightener), Step::of(Curler),
-    Step::of(Dryer), Step::of(Comb), Step::of(DoubleBraid), Step::of(SingleBraid), Step::of(&S::brushFlag, &S::brush),
-    Step::of(&S::showerFlag, &S::showerHead), Step::of(&S::towelFlag, &S::towel), Step::of(BigRoller),
-    Step::of(SmallRoller),
-};
-
-// The scissors are handled before this order; the bottle is never put down by a lift.
-const S::Step S::kEndedOrder[] = {
-    Step::of(Straightener), Step::of(Curler), Step::of(Dryer), Step::of(Comb), Step::of(DoubleBraid),
-    Step::of(SingleBraid), Step::of(&S::brushFlag, &S::brush), Step::of(&S::showerFlag, &S::showerHead),
-    Step::of(&S::towelFlag, &S::towel), Step::of(BigRoller), Step::of(SmallRoller),
+// Everything the finger carries, in the order that decides which held one a move works and a
+// lift puts back. The washing props are their own buttons: each lies where the player left it,
+// and a touch that begins on one picks it up (it grips no touch of its own before the menus).
+const Props::Tool S::kCarried[] = {
+    // The bottle has no put-down: it stays held until the pour ends or the close button.
+    {.state = &S::bottleFlag, .button = &S::bottle, .carried = &S::bottle, .pickUp = Place::stays(),
+     .home = Place::stays(), .pickedUp = &S::bottlePickedUp, .moved = &S::bottleMoved, .staysHeld = true,
+     .grips = false},
+    shelfTool<Scissors>(), shelfTool<Straightener>(), shelfTool<Curler>(), shelfTool<Dryer>(), shelfTool<Comb>(),
+    shelfTool<DoubleBraid>(), shelfTool<SingleBraid>(),
+    {.state = &S::brushFlag, .button = &S::brush, .carried = &S::brush, .pickUp = Place::stays(),
+     .home = Place::at(547, 85), .pickedUp = &S::brushPickedUp, .moved = &S::brushMoved, .putBack = &S::propPutDown,
+     .grips = false},
+    // The head hangs above the finger and only rises with it above the shower's line.
+    {.state = &S::showerFlag, .button = &S::showerHead, .carried = &S::showerHead, .pickUp = Place::stays(),
+     .home = Place::at(468, 1200), .grip = {-130, 460}, .pickedUp = &S::showerPickedUp, .moved = &S::showerMoved,
+     .putBack = &S::showerPutBack, .follows = &S::showerHeadFollows, .grips = false},
+    // Held by its top-right corner, above and right of the finger.
+    {.state = &S::towelFlag, .button = &S::towel, .carried = &S::towel, .pickUp = Place::stays(),
+     .home = Place::at(239, 250), .grip = {100, 230}, .pickedUp = &S::towelPickedUp, .moved = &S::towelMoved,
+     .putBack = &S::propPutDown, .grips = false},
+    shelfTool<BigRoller>(), shelfTool<SmallRoller>(),
 };
 
 const char* new_hair_sallon::picture(int s, int style, int length) {
@@ -308,7 +303,7 @@ bool new_hair_sallon::init() {
     addShelf();
     addSwatches();
     // The comb lies on its own shelf item once selected: a drag from it is the comb's.
-    gripChosenTools([this](Vec2 p) { return onSelectedTool(p); });
+    gripChosenTools([this](Vec2 p) { return carried.claim(p); });
     quietPromotion();
 
     pourFrames = Animation::create(0.1f);
@@ -503,7 +498,7 @@ void new_hair_sallon::select(Tool t) {
     while (row->tool != t) ++row;
     const Selection& s = *row;
     parkLabel();
-    toolFlag[s.tool] = 1;
+    carried.choose(Tools::spriteAt<&S::toolSprite>(s.tool));
     markSelectedTools();
     if (s.resetsHairView) resetHairView();
     placeMarkers(*s.markers);
@@ -528,12 +523,12 @@ void new_hair_sallon::markSelectedTools() {
         if (Node* glow = item[kToolRows[t].item]->getChildByTag(kSelectedGlowTag)) glow->setVisible(toolFlag[t] != 0);
 }
 
+// Its flag is down already.
 void new_hair_sallon::putBack(Tool t) {
     const ToolRow& r = kToolRows[t];
     enableShelfItems(true);
     parkTool(toolSprite[t]);
     showItem(r.item, true);
-    toolFlag[t] = 0;
     markSelectedTools();
     setEyesOpen(true);
     if (r.putBackRule) (this->*r.putBackRule)();
@@ -555,66 +550,24 @@ void new_hair_sallon::touchBegan(Vec2 p) {
         return;
     }
     // A prop picked up is what this touch carries, even where it lies over a selected tool (the
-    // bottle's home covers the comb's item): the tool waits, as the moved order says.
-    if (props.pickUp(p)) {
-        touchedTool = kTools;
-        return;
-    }
+    // bottle's home covers the comb's item): the tool waits, as the table's order says.
+    if (carried.pickUp(p)) return;
     if (colouringMode) colourTap(p);
 }
 
-// The scissors are left out: every touch cuts while they are selected, wherever it begins, and
-// they stay where the finger let go of them, which may be over the frame's back or next button.
-bool new_hair_sallon::onSelectedTool(Vec2 p) {
-    for (int t = 0; t < kTools; ++t) {
-        if (t == Scissors || !toolFlag[t] || !toolSprite[t]->isVisible() || !hits(toolSprite[t], p)) continue;
-        touchedTool = Tool(t);
-        return true;
-    }
-    return false;
-}
-
-bool new_hair_sallon::isSet(const Step& s) const { return s.prop ? this->*s.prop == kToolHeld : toolFlag[s.tool] != 0; }
-
-void new_hair_sallon::touchMoved(Vec2 p) {
-    if (touchedTool != kTools && toolFlag[touchedTool]) {
-        moveTool(touchedTool, p);
-        return;
-    }
-    for (const Step& s : kMovedOrder) {
-        if (!isSet(s)) continue;
-        if (s.prop) props.move(p);
-        else moveTool(s.tool, p);
-        return;
-    }
-}
+void new_hair_sallon::touchMoved(Vec2 p) { carried.move(p); }
 
 // The shelf locked, the tool's own item away, the tool at the finger; then the tool's own rule.
 void new_hair_sallon::moveTool(Tool t, Vec2 p) {
     const ToolRow& r = kToolRows[t];
     disableShelfItemsForMove(t);
     showItem(r.item, false);
-    toolSprite[t]->setPosition(p);
     toolSprite[t]->setRotation(r.rotation);
     if (r.moved) (this->*r.moved)(p);
     else restyleMove(t, p);
 }
 
-void new_hair_sallon::touchEnded(Vec2 p) {
-    const Tool touched = std::exchange(touchedTool, kTools);
-    if (touched != kTools && touched != Scissors && toolFlag[touched]) {
-        putBack(touched);
-        return;
-    }
-    if (toolFlag[Scissors]) {
-        // Only a lift in the shelf strip puts the scissors away.
-        if (p.y > 0 && p.y < 120 * sy) putBack(Scissors);
-        return;
-    }
-    for (const Step& s : kEndedOrder) {
-        if (!isSet(s)) continue;
-        if (s.prop) props.lift(s.propSprite);
-        else putBack(s.tool);
-        return;
-    }
-}
+void new_hair_sallon::touchEnded(Vec2 p) { carried.lift(p); }
+
+// Only a lift there puts the scissors away.
+bool new_hair_sallon::inShelfStrip(Vec2 p) { return p.y > 0 && p.y < 120 * sy; }

@@ -4,8 +4,8 @@
 // 2 straight, 3 big-roller waves, 4 small-roller curls); a section always shows the picture of
 // the picture table for its style and length. Invisible markers are the hot zones the tools
 // test. The shelf at the bottom has four pages; an item selects a tool (its flag stays set until
-// the tool is put back, so two tools can be selected at once and the fixed orders of the touch
-// handlers decide), or opens the washing or the colouring mode, which the close button ends.
+// the tool is put back, so two tools can be selected at once and the order of the tool table
+// decides), or opens the washing or the colouring mode, which the close button ends.
 //
 // Files: new_hair_sallon.cpp (tables, build, the hair-state rules, the shelf, the dispatch),
 // new_hair_sallon_washing.cpp (shampoo, brush, shower, towel, the close button),
@@ -103,8 +103,6 @@ public:
     int cutX = 0, cutY = 0;
     eng::Color3B cutColour{};
     int cutPieceCount = 0;
-    // The selected tool that the touch began on (kTools: none); it drives that touch.
-    Tool touchedTool = kTools;
 
     eng::Sprite* section[kSections] = {};
     eng::Sprite* marker[kSections] = {};
@@ -147,7 +145,7 @@ private:
     struct ToolRow;
     struct ItemRow;
     struct Selection;
-    struct Step;
+    using Tools = CarriedTools<new_hair_sallon>;
 
     // build
     void addBride();
@@ -167,14 +165,16 @@ private:
     void enableShelfItems(bool enabled);
     void disableShelfItemsForMove(Tool t);
     void showItem(Item i, bool shown);
-    void putBack(Tool t);
     void markSelectedTools();
 
-    // dispatch
+    // dispatch: the hooks of the shelf tools in the tool table
     bool turnShelf(eng::Vec2 p);
-    bool onSelectedTool(eng::Vec2 p);
-    bool isSet(const Step& s) const;
+    template <Tool T> static constexpr Tools::Tool shelfTool();
+    template <Tool T> void toolMoved(eng::Vec2 p) { moveTool(T, p); }
+    template <Tool T> void toolPutBack() { putBack(T); }
     void moveTool(Tool t, eng::Vec2 p);
+    void putBack(Tool t);
+    bool inShelfStrip(eng::Vec2 p);
 
     // washing (new_hair_sallon_washing.cpp)
     void close();
@@ -217,13 +217,11 @@ private:
     void stopSwatchPulses();
 
     static const Row<new_hair_sallon> kRows[18];
-    static const CarriedTools<new_hair_sallon>::Tool kProps[4];
+    static const Tools::Tool kCarried[4 + kTools];
     static const ToolRow kToolRows[kTools];
     static const ItemRow kItemRows[kItems];
     static const Selection kSelections[9];
-    static const Step kMovedOrder[13];
-    static const Step kEndedOrder[11];
-    CarriedTools<new_hair_sallon> props{this, kProps};
+    Tools carried{this, kCarried};
 
     eng::RefPtr<eng::Animation> pourFrames, scissorFrames;
 };
