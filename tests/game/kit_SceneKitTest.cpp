@@ -450,3 +450,126 @@ TEST_F(SceneKitTest, ATouchThatBeginsOnAChosenToolDrivesItBeforeTheMenuUnderIt) 
     EXPECT_EQ(probe->tools.firstHeld(), nullptr);
     EXPECT_EQ(probe->combPutBacks, 1);
 }
+
+namespace {
+
+// Tools whose state the scene keeps in ints of its own: two brushes that share one int (the
+// colour of the brush in the hand), and two shelf tools in arrays (a flag and a sprite each);
+// a prop that a lift never puts down, and shelf tools that grip no touch or refuse some lifts.
+class TrayProbe : public GameLayer {
+public:
+    static eng::Scene* scene() { return sceneWith<TrayProbe>(); }
+    static TrayProbe* create() { return createLayer<TrayProbe>(); }
+    const char* className() const override { return "TrayProbe"; }
+
+    eng::Sprite *prop = nullptr, *brushes[2] = {}, *shelfTools[2] = {};
+    ToolState propState = kToolUnused;
+    int colourHeld = 0, chosen[2] = {};
+    int lastBrushPutBack = -1;
+
+    bool init() override {
+        initFrame(nullptr);
+        prop = addRow({"Icon.png", {100, 900}});
+        for (int i = 0; i < 2; ++i) {
+            brushes[i] = addRow({"Icon.png", {300.0f + 200 * i, 900}});
+            shelfTools[i] = addRow({"Icon.png", {300.0f + 200 * i, 500}});
+        }
+        return true;
+    }
+    template <int I> void brushPutBack() { lastBrushPutBack = I; }
+    bool inStrip(eng::Vec2 p) { return p.y < 100; }
+
+    using Tools = CarriedTools<TrayProbe>;
+    template <int I>
+    static constexpr Tools::Tool brushRow() {
+        return {.state = Tools::flagIn<&TrayProbe::colourHeld>(), .button = Tools::spriteAt<&TrayProbe::brushes>(I),
+                .carried = Tools::spriteAt<&TrayProbe::brushes>(I), .pickUp = Tools::Place::stays(),
+                .home = Tools::Place::stays(), .putBack = &TrayProbe::brushPutBack<I>, .held = 10 * (I + 1)};
+    }
+    static const Tools::Tool kTray[5];
+    Tools tools{this, kTray};
+};
+
+const TrayProbe::Tools::Tool TrayProbe::kTray[] = {
+    {.state = &TrayProbe::propState, .button = &TrayProbe::prop, .carried = &TrayProbe::prop,
+     .pickUp = Tools::Place::stays(), .home = Tools::Place::stays(), .staysHeld = true, .grips = false},
+    {.state = Tools::flagAt<&TrayProbe::chosen>(0), .carried = Tools::spriteAt<&TrayProbe::shelfTools>(0),
+     .pickUp = Tools::Place::stays(), .home = Tools::Place::at(700, 700)},
+    {.state = Tools::flagAt<&TrayProbe::chosen>(1), .carried = Tools::spriteAt<&TrayProbe::shelfTools>(1),
+     .pickUp = Tools::Place::stays(), .home = Tools::Place::at(700, 700), .putDownIf = &TrayProbe::inStrip,
+     .grips = false},
+    brushRow<0>(),
+    brushRow<1>(),
+};
+
+}  // namespace
+
+class TrayTest : public GameTest {
+protected:
+    TrayProbe* probe = nullptr;
+    void SetUp() override {
+        boot();
+        director()->replaceScene(TrayProbe::scene());
+        frames(1);
+        probe = dynamic_cast<TrayProbe*>(runningLayer());
+        ASSERT_NE(probe, nullptr);
+    }
+};
+
+// Two rows share one int: it holds the colour of the brush picked up, and the lift of the other
+// brush's row finds nothing held; the put-back hook knows its own brush.
+TEST_F(TrayTest, BrushesSharingAnIntHoldTheirOwnValueAndComeBackToIt) {
+    auto& tools = probe->tools;
+    EXPECT_TRUE(tools.pickUp({500, 900}));
+    EXPECT_EQ(probe->colourHeld, 20);
+    EXPECT_TRUE(probe->brushes[1]->isVisible()) << "a tool that is its own button stays as it is";
+    tools.lift(TrayProbe::Tools::spriteAt<&TrayProbe::brushes>(0));
+    EXPECT_EQ(probe->colourHeld, 20) << "not the brush in the hand";
+    EXPECT_TRUE(tools.move({520, 600}));
+    EXPECT_EQ(probe->brushes[1]->getPosition(), eng::Vec2(520, 600));
+    tools.lift();
+    EXPECT_EQ(probe->colourHeld, 0);
+    EXPECT_EQ(probe->lastBrushPutBack, 1);
+}
+
+// A chosen tool kept in arrays; the prop that stays held is passed over by the lift; a tool that
+// refuses a lift outside its strip stops that lift; a tool that does not grip is never claimed,
+// and a pick-up drops the claim of the touch.
+TEST_F(TrayTest, ArrayToolsPropsThatStayHeldAndLiftsThatAToolRefuses) {
+    auto& tools = probe->tools;
+    const auto first = TrayProbe::Tools::spriteAt<&TrayProbe::shelfTools>(0);
+    const auto second = TrayProbe::Tools::spriteAt<&TrayProbe::shelfTools>(1);
+    EXPECT_TRUE(tools.pickUp({100, 900}));
+    tools.choose(first);
+    EXPECT_EQ(probe->chosen[0], 1);
+    EXPECT_EQ(probe->chosen[1], 0);
+    tools.lift();
+    EXPECT_EQ(probe->chosen[0], 0) << "the prop first in the table stays held, the next one goes";
+    EXPECT_EQ(probe->propState, kToolHeld);
+    EXPECT_EQ(probe->shelfTools[0]->getPosition(), eng::Vec2(700, 700));
+    EXPECT_TRUE(probe->shelfTools[0]->isVisible()) << "a tool without a button stays shown";
+
+    tools.choose(second);
+    EXPECT_FALSE(tools.claim({500, 500})) << "it grips no touch";
+    tools.choose(first);
+    probe->shelfTools[0]->setPosition({300, 500});
+    EXPECT_TRUE(tools.claim({300, 500}));
+    tools.lift({300, 500});
+    EXPECT_EQ(probe->chosen[0], 0) << "the claimed tool goes first";
+    tools.lift({300, 500});
+    EXPECT_EQ(probe->chosen[1], 1) << "outside its strip: this lift puts nothing back";
+    tools.lift({300, 50});
+    EXPECT_EQ(probe->chosen[1], 0);
+
+    tools.choose(first);
+    tools.choose(second);
+    probe->shelfTools[0]->setPosition({300, 500});
+    ASSERT_TRUE(tools.claim({300, 500}));
+    EXPECT_TRUE(tools.pickUp({300, 900}));
+    EXPECT_TRUE(tools.move({310, 880}));
+    EXPECT_EQ(probe->shelfTools[0]->getPosition(), eng::Vec2(300, 500)) << "the claim dropped";
+    EXPECT_EQ(probe->prop->getPosition(), eng::Vec2(310, 880)) << "the first held of the table takes the move";
+    tools.putAwayChosen();
+    EXPECT_EQ(probe->chosen[0] + probe->chosen[1] + probe->colourHeld, 0);
+    EXPECT_EQ(probe->propState, kToolHeld) << "putting every chosen tool away leaves the prop alone";
+}
