@@ -1,7 +1,6 @@
 #include "new_hair_sallon.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Numbered.h"
 #include "SharedState.h"
@@ -14,8 +13,7 @@ using namespace eng;
 // ---- tables -----------------------------------------------------------------------------------
 
 using S = new_hair_sallon;
-using Props = CarriedTools<S>;
-using Place = Props::Place;
+using Place = CarriedTools<S>::Place;
 
 namespace {
 
@@ -242,7 +240,7 @@ const S::Selection S::kSelections[] = {
 // are selected, wherever it begins, and they stay where the finger let go of them (which may be
 // over the frame's back or next button) unless that is in the shelf strip.
 template <S::Tool T>
-constexpr Props::Tool S::shelfTool() {
+constexpr S::Tools::Tool S::shelfTool() {
     return {.state = Tools::flagAt<&S::toolFlag>(T), .carried = Tools::spriteAt<&S::toolSprite>(T),
             .pickUp = Place::stays(), .home = Place::stays(), .moved = &S::toolMoved<T>,
             .putBack = &S::toolPutBack<T>, .putDownIf = T == Scissors ? &S::inShelfStrip : nullptr,
@@ -252,7 +250,7 @@ constexpr Props::Tool S::shelfTool() {
 // Everything the finger carries, in the order that decides which held one a move works and a
 // lift puts back. The washing props are their own buttons: each lies where the player left it,
 // and a touch that begins on one picks it up (it grips no touch of its own before the menus).
-const Props::Tool S::kCarried[] = {
+const S::Tools::Tool S::kCarried[] = {
     // The bottle has no put-down: it stays held until the pour ends or the close button.
     {.state = &S::bottleFlag, .button = &S::bottle, .carried = &S::bottle, .pickUp = Place::stays(),
      .home = Place::stays(), .pickedUp = &S::bottlePickedUp, .moved = &S::bottleMoved, .staysHeld = true,
@@ -557,7 +555,8 @@ void new_hair_sallon::touchBegan(Vec2 p) {
 
 void new_hair_sallon::touchMoved(Vec2 p) { carried.move(p); }
 
-// The shelf locked, the tool's own item away, the tool at the finger; then the tool's own rule.
+// The shelf locked, the tool's own item away, the tool (at the finger already) turned; then the
+// tool's own rule.
 void new_hair_sallon::moveTool(Tool t, Vec2 p) {
     const ToolRow& r = kToolRows[t];
     disableShelfItemsForMove(t);
