@@ -70,6 +70,8 @@ public:
         constexpr Flag(ToolState Scene::*s) : state(s) {}
         constexpr Flag(int* (*i)(Scene&), int at) : ints(i), index(at) {}
     };
+    // Slots in a scene's arrays and ints: spriteAt<&Scene::brushes>(2), flagAt<&Scene::toolFlag>(1),
+    // flagIn<&Scene::brushHeld>().
     template <auto Array>
     static constexpr SpriteSlot spriteAt(int index) {
         return {[](Scene& s) { return &(s.*Array)[0]; }, index};

@@ -13,11 +13,11 @@
 //
 // Files: facial_spa.cpp the scene, the shelf and the dispatch; facial_spa_masks.cpp painting,
 // rinsing and drying; facial_spa_treatments.cpp the five treatments.
-// The brush, the shower and the towel of each cream are picked-up tools of three tool tables
-// of their own, one for each hand's worth: touch began runs paging, the close button, brushes
-// (then the cutter), showers, towels (then the remover) one after the other, so one touch can
-// pick up a brush, a shower and a towel. Touch moved paints, wipes, rinses (a shower held high
-// stops the event there), works the treatment tool, then rinses the mask.
+// The brushes, the showers and the towels are picked-up tools, each kind in a tool table of its
+// own, since one touch can hold one of each: touch began runs paging, the close button, brushes
+// (then the cutter), showers, towels (then the remover) one after the other. Touch moved paints,
+// wipes, rinses (a shower held high stops the event there), works the treatment tool, then
+// rinses the mask.
 #pragma once
 #include <vector>
 
