@@ -5,7 +5,7 @@
 // colour and draw the same pixels. Each frame ends by reading one pixel back, so the GPU's work
 // is in the time too.
 //
-//   bench_sprite_batch [SPRITES SIDE [FRAMES [ours|sdl|sfml]]]
+//   bench_sprite_batch [SPRITES SIDE [FRAMES [ours|sdl|sfml [grouped|interleaved]]]]
 //
 // Without arguments a sweep of sprite counts and sizes: at 48 px the software rasteriser's fill
 // hides what submitting a sprite costs, at 8-16 px it does not. Each size is timed with the
@@ -337,12 +337,13 @@ int main(int argc, char** argv) {
     if (argc > 2) sweep = {{std::max(1, std::atoi(argv[1])), float(std::max(1, std::atoi(argv[2])))}};
     const int frames = argc > 3 ? std::max(1, std::atoi(argv[3])) : kFrames;
     const std::string only = argc > 4 ? argv[4] : "";  // "ours", "sdl" or "sfml", for profiling one side
+    const std::string order = argc > 5 ? argv[5] : "";  // "grouped" or "interleaved": one field only
     std::printf("from %d %dx%d pictures, %dx%d offscreen, best of %d rounds of %d frames\n", kTextures, kSide, kSide,
                 kWinW, kWinH, kRounds, frames);
     if (!displayAnswers()) std::printf("SFML left out: no X display answers (DISPLAY is '%s')\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     int status = 0;
     for (const FieldSize& f : sweep)
         for (bool grouped : {true, false})
-            if (!compare(f.sprites, f.side, grouped, frames, only)) status = 1;
+            if ((order.empty() || (order == "grouped") == grouped) && !compare(f.sprites, f.side, grouped, frames, only)) status = 1;
     return status;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "base/Assert.h"
 #include "base/Log.h"
@@ -87,8 +88,6 @@ GLuint link(GLuint vs, GLuint fs) {
 Renderer::~Renderer() {
     // The host destroys the renderer before its context; a renderer never initialised owns nothing.
     if (program_) glDeleteProgram(program_);
-    for (uint32_t& vbo : vbos_)
-        if (vbo) glDeleteBuffers(1, &vbo);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
@@ -118,9 +117,11 @@ bool Renderer::init() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
-    glGenBuffers(kVertexBuffers, vbos_);
-    for (size_t& bytes : vboBytes_) bytes = 0;
-    nextVbo_ = 0;
+    // Mapping buffers came with ES 3; the version string reads "OpenGL ES 3.2 Mesa ...".
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (version && std::sscanf(version, "OpenGL ES %d", &major) != 1) major = 0;
+    stream_.init(major >= 3);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -144,7 +145,7 @@ bool Renderer::init() {
 
 bool Renderer::reinit() {
     program_ = ibo_ = whiteTexture_ = 0;
-    for (uint32_t& vbo : vbos_) vbo = 0;
+    stream_.forget();
     batch_.clear();
     runs_.clear();
     targets_.clear();
@@ -170,26 +171,12 @@ void Renderer::bindState() {
 }
 
 void Renderer::uploadBatch() {
-    // A fixed ring of buffers written with glBufferSubData: orphaning with glBufferData hands
-    // the driver a fresh allocation each time, which in software GL means new pages to fault in
-    // and clear on every flush.
-    const int i = nextVbo_;
-    nextVbo_ = (nextVbo_ + 1) % kVertexBuffers;
-    const size_t bytes = batch_.size() * sizeof(QuadVertex);
-    glBindBuffer(GL_ARRAY_BUFFER, vbos_[i]);
-    if (vboBytes_[i] < bytes) {
-        size_t grown = vboBytes_[i] ? vboBytes_[i] : 64 * 4 * sizeof(QuadVertex);
-        while (grown < bytes) grown *= 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grown), nullptr, GL_DYNAMIC_DRAW);
-        vboBytes_[i] = grown;
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), batch_.data());
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
+    const size_t at = stream_.upload(batch_.data(), batch_.size() * sizeof(QuadVertex));
+    // The static indices count from the batch's first vertex, wherever the stream put it.
+    auto field = [at](size_t offset) { return reinterpret_cast<const void*>(at + offset); };
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), field(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), field(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), field(offsetof(QuadVertex, r)));
 }
 
 void Renderer::applyTarget(const Target& t) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "render/VertexStream.h"
 
 namespace eng {
 
@@ -99,11 +100,7 @@ private:
     void uploadBatch();
 
     uint32_t program_ = 0, ibo_ = 0, whiteTexture_ = 0;
-    // Vertex buffers used in turn, so a flush never writes the one the GPU may still be reading.
-    static constexpr int kVertexBuffers = 3;
-    uint32_t vbos_[kVertexBuffers] = {};
-    size_t vboBytes_[kVertexBuffers] = {};
-    int nextVbo_ = 0;
+    VertexStream stream_;
     int locProjection_ = -1, locTexture_ = -1;
     uint32_t defaultFbo_ = 0;
     bool culled(const QuadVertex v[4], BlendFunc blend) const;

@@ -122,6 +122,30 @@ TEST_F(RendererTest, BatchLongerThanTheIndexBufferIsSplitAndFullyDrawn) {
     EXPECT_TRUE(near(at(frame(), kWinW - 1, 0), kRed));
 }
 
+// Every flush's vertices go to a fresh part of the stream: a frame of many flushes draws each
+// with its own quads, also in the frames where the stream fills up and starts on new storage.
+TEST_F(RendererTest, EachFlushDrawsItsOwnVerticesThroughFramesThatFillTheStream) {
+    Texture* t = Texture::createFromImage(solidImage(2, 2, {255, 255, 255, 255}));
+    constexpr int kStrips = 8, kFiller = 16000;  // 8 flushes a frame, about 1.3 MB of vertices
+    auto colour = [](int frame, int strip) {
+        return Color4B{uint8_t(30 * strip), uint8_t(255 - 20 * frame), uint8_t(40 + 25 * strip), 255};
+    };
+    const int frames = int(VertexStream::kStreamBytes / (kFiller * 4 * sizeof(QuadVertex))) + 3;
+    for (int f = 0; f < frames; ++f) {
+        begin();
+        for (int i = 0; i < kFiller; ++i) draw(t, quad(Rect(0, 0, 8, 8)));
+        for (int s = 0; s < kStrips; ++s) {
+            r().setClip(Rect(96.0f * s, 0, 96, 1024));  // each strip a flush of its own
+            draw(t, quad(Rect(0, 0, 768, 1024), colour(f, s)));
+        }
+        r().clearClip();
+        r().endFrame();
+        const Image img = frame();
+        for (int s = 0; s < kStrips; ++s)
+            EXPECT_TRUE(near(at(img, 12 * s + 6, kWinH / 2), colour(f, s))) << "frame " << f << " strip " << s;
+    }
+}
+
 TEST_F(RendererTest, EmptyTextureDrawsNothingAndKeepsTheBatch) {
     Texture* t = Texture::createFromImage(solidImage(2, 2, kRed));
     Texture* empty = Texture::createEmpty();

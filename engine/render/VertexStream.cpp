@@ -1,0 +1,82 @@
+#include "render/VertexStream.h"
+
+#ifdef __EMSCRIPTEN__
+#include <GLES2/gl2.h>
+#else
+#include <GLES3/gl3.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+VertexStream::~VertexStream() {
+    for (uint32_t& b : buffers_)
+        if (b) glDeleteBuffers(1, &b);
+}
+
+void VertexStream::init(bool mapped) {
+#ifdef __EMSCRIPTEN__
+    mapped = false;  // WebGL maps nothing
+#endif
+    mapped_ = mapped;
+    glGenBuffers(mapped_ ? 1 : kRing, buffers_);
+    for (size_t& bytes : ringBytes_) bytes = 0;
+    next_ = 0;
+    streamBytes_ = streamEnd_ = 0;
+    if (!mapped_) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kStreamBytes), nullptr, GL_STREAM_DRAW);
+    streamBytes_ = kStreamBytes;
+}
+
+void VertexStream::forget() {
+    for (uint32_t& b : buffers_) b = 0;
+}
+
+size_t VertexStream::upload(const void* data, size_t bytes) {
+    return mapped_ ? uploadMapped(data, bytes) : uploadRing(data, bytes);
+}
+
+size_t VertexStream::uploadMapped(const void* data, size_t bytes) {
+#ifdef __EMSCRIPTEN__
+    return uploadRing(data, bytes);
+#else
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    if (streamEnd_ + bytes > streamBytes_) {
+        // Full: fresh storage, the old one stays with the draws that read it.
+        streamBytes_ = std::max(kStreamBytes, bytes);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(streamBytes_), nullptr, GL_STREAM_DRAW);
+        streamEnd_ = 0;
+    }
+    const size_t at = streamEnd_;
+    void* p = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(at), GLsizeiptr(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (p) {
+        std::memcpy(p, data, bytes);
+        if (!glUnmapBuffer(GL_ARRAY_BUFFER)) p = nullptr;  // the storage was lost: write it again
+    }
+    if (!p) glBufferSubData(GL_ARRAY_BUFFER, GLintptr(at), GLsizeiptr(bytes), data);
+    streamEnd_ = at + bytes;
+    return at;
+#endif
+}
+
+size_t VertexStream::uploadRing(const void* data, size_t bytes) {
+    // Written with glBufferSubData, not orphaned with glBufferData: a fresh allocation on every
+    // flush is, in software GL, new pages to fault in and clear each time.
+    const int i = next_;
+    next_ = (next_ + 1) % kRing;
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[i]);
+    if (ringBytes_[i] < bytes) {
+        size_t grown = ringBytes_[i] ? ringBytes_[i] : 64 * 4 * 20;
+        while (grown < bytes) grown *= 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grown), nullptr, GL_DYNAMIC_DRAW);
+        ringBytes_[i] = grown;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), data);
+    return 0;
+}
+
+}  // namespace eng
