@@ -21,6 +21,7 @@ struct Entry {
     Factory factory;
     std::vector<std::string> pictures;  // the art manifest's groups of its pictures
     const char* next;                   // the scene that follows it on the road of play ("" none)
+    bool showsBride = false;            // dresses the chosen bride in her own pictures
 };
 
 const std::vector<Entry>& entries();

@@ -42,15 +42,17 @@ TEST_F(PrefetchTest, TheBathsPicturesAreReadyBeforeItOpensAndGoWithIt) {
 }
 
 // A scene seen before finds all it shows ready: its build decodes no file itself. Two brides'
-// selection screens (the same groups, their own cards), then the road as the third bride (each
-// scene makes her sprites with her own pictures, not the first bride's first).
+// selection screens (the same groups, their own cards) and the road as each of them: a scene
+// the other bride was dressed in since gets this bride's own pictures back, and each scene
+// makes her sprites with her own pictures, not the first bride's first.
 TEST_F(PrefetchTest, AScenesBuildDecodesNoFileOnItsNextVisit) {
     boot();
     // The particle systems' pictures are cached by their full paths, which the prefetcher does
     // not fetch; their small page is held here so that the walk measures the scenes' own.
     const eng::RefPtr<eng::Texture> particles(cache().addImage("particle_drop.png"));
-    const char* walk[] = {"girl1_selection", "girl3_selection", "BathView", "facial_spa",
-                          "new_hair_sallon", "weddingmakeup", "dressup_girl1"};
+    const char* walk[] = {"girl1_selection", "BathView",        "facial_spa",    "new_hair_sallon",
+                          "weddingmakeup",   "dressup_girl1",   "girl3_selection", "BathView",
+                          "facial_spa",      "new_hair_sallon", "weddingmakeup",   "dressup_girl1"};
     for (int visit = 0; visit < 2; ++visit)
         for (const char* scene : walk) {
             const size_t before = cache().filesDecoded();
