@@ -73,13 +73,16 @@ int main(int argc, char** argv) {
     long rssPeak = 0;
     // The frames a player spends on the scene that just opened, each presented as a host
     // swaps its buffers (the rasteriser works them off as they come, not all at the next
-    // switch); memory is sampled on each.
+    // switch); memory is sampled on each of the first walk's, which its peaks are of.
     auto dwell = [&](const char* s, bool paced) {
         for (int f = 0; f < kDwellFrames; ++f) {
             const auto start = std::chrono::steady_clock::now();
             brindelle_frame(1.0 / 60);
             gl.present();
-            if (paced) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+            if (paced) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+                continue;
+            }
             rssPeak = std::max(rssPeak, residentKiB());
             texturePeak[s] = std::max(texturePeak[s], double(eng::Texture::liveBytes()) / kMiB);
         }
@@ -104,8 +107,11 @@ int main(int argc, char** argv) {
     const size_t textures = eng::Director::getInstance()->getTextureCache()->size();
     std::map<std::string, std::vector<double>> paced;
     std::vector<double> allPaced;
+    // On from the scene the first walk ended on, after a paced dwell there too:
+    // each paced switch is from the scene before it in the table, as in the first walk.
+    dwell(scenes[size_t((switches - 1) % kinds)], true);
     for (int i = 0; i < kPacedRounds * kinds; ++i) {
-        const char* s = scenes[size_t(i % kinds)];
+        const char* s = scenes[size_t((switches + i) % kinds)];
         paced[s].push_back(switchMs(gl, s));
         allPaced.push_back(paced[s].back());
         dwell(s, true);
