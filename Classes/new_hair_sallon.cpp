@@ -314,8 +314,7 @@ bool new_hair_sallon::init() {
 void new_hair_sallon::addBride() {
     // The two back sections are drawn behind the body.
     for (int s : {LB, RB}) section[s] = addRow({.picture = kSectionRows[s].pictures[Natural][0], .at = kSectionRows[s].at});
-    addRows(kRows);
-    applyBride();
+    addRows(kRows, &new_hair_sallon::bridePicture);
     pourSprite->setPosition(kPourParkedPoint);
     pourTarget->setRotation(90);
     towel->setAnchorPoint({1, 1});
@@ -340,12 +339,10 @@ void new_hair_sallon::addBride() {
     shower_partical_1 = stream;
 }
 
-void new_hair_sallon::applyBride() {
-    if (char_color_check < 1 || char_color_check > 3) return;
+std::string new_hair_sallon::bridePicture(Sprite* new_hair_sallon::*slot) {
+    if (char_color_check < 1 || char_color_check > 3) return "";
     const BrideRow& b = kBrides[char_color_check - 1];
-    body->setTexture(b.body);
-    openEyes->setTexture(b.openEyes);
-    closedEyes->setTexture(b.closedEyes);
+    return slot == &S::body ? b.body : slot == &S::openEyes ? b.openEyes : slot == &S::closedEyes ? b.closedEyes : "";
 }
 
 void new_hair_sallon::addHair() {

@@ -153,7 +153,8 @@ private:
     void addMarkers();
     void addShelf();
     void addSwatches();
-    void applyBride();
+    // The chosen bride's picture for the body or an eyes slot ("" for the table's).
+    static std::string bridePicture(eng::Sprite* new_hair_sallon::*slot);
     void placeMarkers(const MarkerSet& set);
     void parkTool(eng::Node* n) { n->setPosition(kToolParkedPoint); }
     void parkLabel() { park(label); }
