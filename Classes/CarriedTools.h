@@ -35,7 +35,7 @@
 //              only end a chosen tool that was never worked.
 // A tool whose button is its carried sprite (a prop that lies where it is picked up) works too:
 // the pick-up leaves it as it is and the put-back shows it. A tool without a button is only ever
-// chosen; its put-back leaves it shown.
+// chosen; its put-back leaves it shown, and a place at its button is where it lies.
 //
 // An Arrival is the rule of a tool that finishes on its own once it reaches a zone (the bath's
 // bottles): the tool is placed and tilted, the layer's touches are switched off, the tool counts
@@ -272,10 +272,13 @@ private:
         switch (place.kind) {
             case Place::AtPoint: return scene_->design(place.point);
             case Place::AtFinger: return finger + scene_->design(t.grip);
-            case Place::Stays: return sprite(t.carried)->getPosition();
-            case Place::AtButton: break;
+            // A tool with no button has no place of its own on the shelf: it stays where it lies.
+            case Place::AtButton:
+                if (t.button) return sprite(t.button)->getPosition();
+                break;
+            case Place::Stays: break;
         }
-        return sprite(t.button)->getPosition();
+        return sprite(t.carried)->getPosition();
     }
 
     bool arrives(const Tool& t) {

@@ -462,9 +462,9 @@ public:
     static TrayProbe* create() { return createLayer<TrayProbe>(); }
     const char* className() const override { return "TrayProbe"; }
 
-    eng::Sprite *prop = nullptr, *brushes[2] = {}, *shelfTools[2] = {};
+    eng::Sprite *prop = nullptr, *brushes[2] = {}, *shelfTools[3] = {};
     ToolState propState = kToolUnused;
-    int colourHeld = 0, chosen[2] = {};
+    int colourHeld = 0, chosen[3] = {};
     int lastBrushPutBack = -1;
 
     bool init() override {
@@ -474,6 +474,7 @@ public:
             brushes[i] = addRow({"Icon.png", {300.0f + 200 * i, 900}});
             shelfTools[i] = addRow({"Icon.png", {300.0f + 200 * i, 500}});
         }
+        shelfTools[2] = addRow({"Icon.png", {500, 300}});
         return true;
     }
     template <int I> void brushPutBack() { lastBrushPutBack = I; }
@@ -486,7 +487,7 @@ public:
                 .carried = Tools::spriteAt<&TrayProbe::brushes>(I), .pickUp = Tools::Place::stays(),
                 .home = Tools::Place::stays(), .putBack = &TrayProbe::brushPutBack<I>, .held = 10 * (I + 1)};
     }
-    static const Tools::Tool kTray[5];
+    static const Tools::Tool kTray[6];
     Tools tools{this, kTray};
 };
 
@@ -500,6 +501,8 @@ const TrayProbe::Tools::Tool TrayProbe::kTray[] = {
      .grips = false},
     brushRow<0>(),
     brushRow<1>(),
+    // No button and no places given.
+    {.state = Tools::flagAt<&TrayProbe::chosen>(2), .carried = Tools::spriteAt<&TrayProbe::shelfTools>(2)},
 };
 
 }  // namespace
@@ -572,4 +575,14 @@ TEST_F(TrayTest, ArrayToolsPropsThatStayHeldAndLiftsThatAToolRefuses) {
     tools.putAwayChosen();
     EXPECT_EQ(probe->chosen[0] + probe->chosen[1] + probe->colourHeld, 0);
     EXPECT_EQ(probe->propState, kToolHeld) << "putting every chosen tool away leaves the prop alone";
+}
+
+// A tool that is only ever chosen and names no places is chosen and put back where it lies.
+TEST_F(TrayTest, AToolWithNoButtonAndNoPlacesStaysWhereItLies) {
+    auto& tools = probe->tools;
+    tools.choose(TrayProbe::Tools::spriteAt<&TrayProbe::shelfTools>(2));
+    EXPECT_EQ(probe->chosen[2], 1);
+    tools.lift();
+    EXPECT_EQ(probe->chosen[2], 0);
+    EXPECT_EQ(probe->shelfTools[2]->getPosition(), eng::Vec2(500, 300));
 }
