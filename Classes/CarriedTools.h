@@ -174,7 +174,7 @@ public:
     void putAwayChosen() {
         while (const Tool* t = next()) {
             claimed_ = nullptr;
-            lift(t->carried);
+            putDown(*t);
         }
     }
 
@@ -193,15 +193,11 @@ public:
     void lift(eng::Vec2 p = {}) {
         const Tool* t = next();
         claimed_ = nullptr;
-        if (t && (!t->putDownIf || (scene_->*t->putDownIf)(p))) lift(t->carried);
+        if (t && (!t->putDownIf || (scene_->*t->putDownIf)(p))) putDown(*t);
     }
 
     void lift(SpriteSlot carried) {
-        const Tool* t = find(carried);
-        if (!t || !isHeld(*t)) return;
-        // Put back before its hook runs, so a hook that lifts again finds nothing held.
-        mark(*t, false);
-        putBack(*t);
+        if (const Tool* t = find(carried)) putDown(*t);
     }
 
     // The carried sprite hidden and home, the button shown, the scene's hook: for a tool put
@@ -258,6 +254,15 @@ private:
     }
 
     eng::Sprite* sprite(const SpriteSlot& slot) const { return slot.of(*scene_); }
+
+    // The row itself is put down, not the first row carrying its sprite, so two rows that
+    // share a sprite each put down their own.
+    void putDown(const Tool& t) {
+        if (!isHeld(t)) return;
+        // Put back before its hook runs, so a hook that lifts again finds nothing held.
+        mark(t, false);
+        putBack(t);
+    }
     bool isHeld(const Tool& t) const {
         const Flag& f = t.state;
         return f.state ? scene_->*f.state == kToolHeld : f.ints(*scene_)[f.index] == t.held;
