@@ -32,7 +32,13 @@ void VertexStream::init(bool mapped) {
 }
 
 void VertexStream::forget() {
+    // Nothing of the old context is kept: should the renderer fail to start on the new one, a
+    // flush neither writes names that are not there nor counts on the old stream's free bytes.
     for (uint32_t& b : buffers_) b = 0;
+    for (size_t& bytes : ringBytes_) bytes = 0;
+    mapped_ = false;
+    next_ = 0;
+    streamBytes_ = streamEnd_ = 0;
 }
 
 size_t VertexStream::upload(const void* data, size_t bytes) {
@@ -70,7 +76,7 @@ size_t VertexStream::uploadRing(const void* data, size_t bytes) {
     next_ = (next_ + 1) % kRing;
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[i]);
     if (ringBytes_[i] < bytes) {
-        size_t grown = ringBytes_[i] ? ringBytes_[i] : 64 * 4 * 20;
+        size_t grown = ringBytes_[i] ? ringBytes_[i] : kRingStartBytes;
         while (grown < bytes) grown *= 2;
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grown), nullptr, GL_DYNAMIC_DRAW);
         ringBytes_[i] = grown;

@@ -44,6 +44,7 @@ private:
     size_t streamBytes_ = 0, streamEnd_ = 0;
     // The ES 2 ring: buffers used in turn, each as large as its largest batch so far.
     static constexpr int kRing = 3;
+    static constexpr size_t kRingStartBytes = 64 * 4 * 20;  // 64 quads of 20-byte vertices
     uint32_t buffers_[kRing] = {};
     size_t ringBytes_[kRing] = {};
     int next_ = 0;

@@ -131,6 +131,8 @@ TEST_F(RendererTest, EachFlushDrawsItsOwnVerticesThroughFramesThatFillTheStream)
         return Color4B{uint8_t(30 * strip), uint8_t(255 - 20 * frame), uint8_t(40 + 25 * strip), 255};
     };
     const int frames = int(VertexStream::kStreamBytes / (kFiller * 4 * sizeof(QuadVertex))) + 3;
+    while (glGetError() != GL_NO_ERROR) {
+    }
     for (int f = 0; f < frames; ++f) {
         begin();
         for (int i = 0; i < kFiller; ++i) draw(t, quad(Rect(0, 0, 8, 8)));
@@ -140,6 +142,7 @@ TEST_F(RendererTest, EachFlushDrawsItsOwnVerticesThroughFramesThatFillTheStream)
         }
         r().clearClip();
         r().endFrame();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "frame " << f;  // a map or write out of range
         const Image img = frame();
         for (int s = 0; s < kStrips; ++s)
             EXPECT_TRUE(near(at(img, 12 * s + 6, kWinH / 2), colour(f, s))) << "frame " << f << " strip " << s;
