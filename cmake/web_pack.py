@@ -127,13 +127,14 @@ def main():
         for f in sorted(needs[scene]):
             pack_of.setdefault(f, "first" if scene in first else scene)
     contents = {label: [] for label in labels}
+    sources = {source for _, source in pictures.values()}
     for name in sorted(os.listdir(src)):
         path = os.path.join(src, name)
         # The raw pixels are the native build's fast copies: the browser decodes the pictures.
         if name.startswith(".") or name.endswith(".rgba.zst") or not os.path.isfile(path):
             continue
         if name.lower().endswith(".png"):
-            if name not in {source for _, source in pictures.values()} and name not in pictures:
+            if name not in sources and name not in pictures:
                 continue
             if name not in pack_of and pictures.get(name, (None, name))[1] != name:
                 continue  # a picture on a page: the page carries it

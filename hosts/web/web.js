@@ -257,8 +257,8 @@
       waitingFor = null;
       clearTimeout(barTimer);
       waiting.hidden = true;
+      // Opening asks the gate again, which finds the pictures in and settles the scene.
       withString(scene, (name) => Module._brindelle_open_scene(name));
-      settleLater(scene);
     }, (e) => {
       if (waitingFor !== scene) return;
       waiting.hidden = false;

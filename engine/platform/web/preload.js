@@ -402,7 +402,8 @@ const BrindelleAssets = (() => {
           soundsComing.add(assetDir + '/' + name);
           Module.FS.writeFile(assetDir + '/' + name, standIn(name));
         }
-    const packsOf = (scene) => (index.scenes[scene] || {packs: [0]}).packs;
+    const entryOf = (scene) => index.scenes[scene] || {packs: [0], files: []};
+    const packsOf = (scene) => entryOf(scene).packs;
     return {
       index, load, packsOf,
       current: () => current,
@@ -416,7 +417,7 @@ const BrindelleAssets = (() => {
       // not be fetched.
       async prepare(scene) {
         await Promise.all(packsOf(scene).map(load));
-        const wanted = new Set((index.scenes[scene] || {files: []}).files);
+        const wanted = new Set(entryOf(scene).files);
         current = scene;
         ++visit;
         const pictures = Module.brindelleAssets.pictures;
@@ -437,7 +438,7 @@ const BrindelleAssets = (() => {
         const stale = () => current !== scene || visit !== asked;
         if (stale()) return false;
         const pictures = Module.brindelleAssets.pictures;
-        await Promise.all((index.scenes[scene] || {files: []}).files.map((name) => {
+        await Promise.all(entryOf(scene).files.map((name) => {
           const p = pictures.get(name);
           return p && p.bitmap && keepUndecoded(p, stale);
         }));
@@ -463,10 +464,10 @@ const BrindelleAssets = (() => {
   }
 
   // ---- the writable directory ------------------------------------------------------------------
-  function sync(FS, populate) {
-    return new Promise((done) => FS.syncfs(populate, (err) => {
+  function readBack(FS) {
+    return new Promise((done) => FS.syncfs(true, (err) => {
       if (err) console.warn('brindelle: the saved files could not be read: ' + err);
-      done(!err);
+      done();
     }));
   }
 
@@ -475,7 +476,7 @@ const BrindelleAssets = (() => {
     const FS = Module.FS, assets = Module.brindelleAssets;
     FS.mkdirTree(writableDir);
     FS.mount(FS.filesystems.IDBFS, {}, writableDir);
-    await sync(FS, true);
+    await readBack(FS);
     persisted.clear();
     for (const name of FS.readdir(writableDir)) {
       const path = writableDir + '/' + name;
