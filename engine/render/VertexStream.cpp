@@ -20,11 +20,9 @@ void VertexStream::init(bool mapped) {
 #ifdef __EMSCRIPTEN__
     mapped = false;  // WebGL maps nothing
 #endif
+    forget();
     mapped_ = mapped;
     glGenBuffers(mapped_ ? 1 : kRing, buffers_);
-    for (size_t& bytes : ringBytes_) bytes = 0;
-    next_ = 0;
-    streamBytes_ = streamEnd_ = 0;
     if (!mapped_) return;
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kStreamBytes), nullptr, GL_STREAM_DRAW);

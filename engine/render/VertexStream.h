@@ -30,7 +30,6 @@ public:
     // Copies `bytes` of vertices into a buffer, leaves that buffer bound to GL_ARRAY_BUFFER and
     // returns the byte offset of the copy in it.
     size_t upload(const void* data, size_t bytes);
-    bool mapped() const { return mapped_; }
 
     // The mapped stream's size: three of the renderer's largest batches between two orphanings.
     static constexpr size_t kStreamBytes = size_t(4) << 20;

@@ -12,6 +12,23 @@ namespace eng {
 
 namespace {
 
+// The fence calls of EGL_KHR_fence_sync, looked up once; all three or none.
+struct FenceCalls {
+    PFNEGLCREATESYNCKHRPROC create;
+    PFNEGLCLIENTWAITSYNCKHRPROC wait;
+    PFNEGLDESTROYSYNCKHRPROC destroy;
+    explicit operator bool() const { return create && wait && destroy; }
+};
+
+const FenceCalls& fenceCalls() {
+    static const FenceCalls calls{
+        reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR")),
+        reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR")),
+        reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR")),
+    };
+    return calls;
+}
+
 bool hasExtension(const char* list, const char* name) {
     if (!list) return false;
     const size_t n = std::strlen(name);
@@ -217,22 +234,19 @@ void HeadlessGL::present() {
     // behind, as behind a window's double buffer. Mesa frees what the frames drew with (the
     // pictures a scene switch dropped, the frames' bins) only once it knows them finished;
     // flushed frames nobody waits for keep all that for as long as nobody asks.
-    static const auto createSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
-    static const auto waitSync = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
-    static const auto destroySync = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
-    EGLSyncKHR fence = createSync && waitSync && destroySync ? createSync(display_, EGL_SYNC_FENCE_KHR, nullptr)
-                                                              : EGL_NO_SYNC_KHR;
+    const FenceCalls& egl = fenceCalls();
+    EGLSyncKHR fence = egl ? egl.create(display_, EGL_SYNC_FENCE_KHR, nullptr) : EGL_NO_SYNC_KHR;
     glFlush();
     if (lastFence_) {
-        waitSync(display_, lastFence_, 0, EGL_FOREVER_KHR);
-        destroySync(display_, lastFence_);
+        egl.wait(display_, lastFence_, 0, EGL_FOREVER_KHR);
+        egl.destroy(display_, lastFence_);
     }
     lastFence_ = fence == EGL_NO_SYNC_KHR ? nullptr : fence;
 }
 
 void HeadlessGL::dropFence() {
-    if (!lastFence_) return;
-    reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"))(display_, lastFence_);
+    if (!lastFence_) return;  // a fence is kept only when the calls were there to make it
+    fenceCalls().destroy(display_, lastFence_);
     lastFence_ = nullptr;
 }
 
