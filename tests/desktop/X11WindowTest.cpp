@@ -4,6 +4,7 @@
 // a line saying what is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,7 +32,26 @@ bool installed(const char* program) {
     return std::system(cmd.c_str()) == 0;
 }
 
-std::string output(const std::string& cmd) { return commandOutput(cmd + " 2>/dev/null"); }
+// The outside programs talk to the X server; one that stops answering must not stop the test.
+std::string output(const std::string& cmd) { return commandOutput("timeout 10 " + cmd + " 2>/dev/null"); }
+
+// A test that waits on the X server or the window manager for good (a map the window manager
+// never answers blocks inside SDL) fails with a line of its own, long before the test runner's
+// limit, and takes its server along so that nothing holds the runner's output open.
+constexpr unsigned kWatchdogSeconds = 90;
+volatile pid_t gChildren[2] = {-1, -1};
+
+void onWatchdog(int) {
+    static const char line[] = "the X server or the window manager did not answer for 90 s: the test gives up\n";
+    (void)!write(2, line, sizeof line - 1);
+    for (pid_t p : gChildren)
+        if (p > 0) kill(p, SIGKILL);
+    _exit(3);
+}
+
+bool windowManagerUp() {
+    return output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+}
 
 // The number after "key" in xwininfo's or xprop's text (-1 if it is not there).
 int numberAfter(const std::string& text, const std::string& key, size_t skip = 0) {
@@ -63,6 +83,7 @@ public:
             _exit(127);
         }
         close(fds[1]);
+        gChildren[0] = server_;
         // The server writes its number and then a line break, in two writes: the pipe stays
         // open until the line break, or the second write fails and the server stops (a busy
         // machine wakes the reader between the two).
@@ -79,17 +100,9 @@ public:
         display_ = ":" + number;
         setenv("DISPLAY", display_.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        if (windowManager) {
-            wm_ = fork();
-            if (wm_ == 0) {
-                execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-                _exit(127);
-            }
-            // openbox takes the screen when it owns the window manager's selection.
-            for (int i = 0; i < 100 && output("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") ==
-                                           std::string::npos;
-                 ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (windowManager && !startWindowManager()) {
+            std::printf("openbox did not take the screen of %s within 20 s\n", display_.c_str());
+            return false;
         }
         return true;
     }
@@ -99,10 +112,32 @@ public:
                 kill(p, SIGTERM);
                 waitpid(p, nullptr, 0);
             }
+        gChildren[0] = -1;
+        gChildren[1] = -1;
         unsetenv("DISPLAY");
     }
 
 private:
+    // openbox takes the screen when it owns the window manager's selection. On a busy machine
+    // it sometimes cannot open a display the server has only just announced, and stops: it is
+    // started again. The game's window must not be mapped while openbox is still taking over.
+    bool startWindowManager() {
+        for (int i = 0; i < 400; ++i) {
+            if (wm_ > 0 && waitpid(wm_, nullptr, WNOHANG) == wm_) wm_ = -1;
+            if (wm_ <= 0) {
+                wm_ = fork();
+                if (wm_ == 0) {
+                    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+                    _exit(127);
+                }
+                gChildren[1] = wm_;
+            }
+            if (windowManagerUp()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     pid_t server_ = -1, wm_ = -1;
     std::string display_;
 };
@@ -121,7 +156,12 @@ protected:
             std::printf("skipped: openbox is not installed\n");
             return false;
         }
-        EXPECT_TRUE(display_.start(windowManager));
+        signal(SIGALRM, onWatchdog);
+        alarm(kWatchdogSeconds);
+        if (!display_.start(windowManager)) {
+            ADD_FAILURE() << "no virtual display to test on";
+            return false;
+        }
         dir_ = testsupport::tempDir("x11-window");
         setenv("XDG_PICTURES_DIR", (dir_ + kPictures).c_str(), 1);
         app_ = std::make_unique<DesktopApp>(testWindowOptions(dir_ + "/data", "en", 450, 600));
@@ -142,6 +182,7 @@ protected:
     }
     void TearDown() override {
         if (app_) app_->finish();
+        alarm(0);
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("XDG_PICTURES_DIR");
     }
