@@ -5,16 +5,28 @@
 //     script that starts on the open scene; the default section for a scene without one): the
 //     frame time with the GPU's work (p50, p99), draw calls per frame, overdraw (pixels filled
 //     per window pixel) and the texture cache's memory;
-//   - its fill floor: its busiest frame's screens filled (overdraw max) times what one screen
-//     costs on this GL (a full-window blended picture, measured once at the start), and the
-//     busiest frame (p99) over that floor, and the middle frame (p50) over it. Frames are
-//     fill-bound on software GL: a scene near 1.0 does little besides filling pixels. On a
-//     loaded machine the p99 is the scheduler's as much as ours (a scene of one picture shows
-//     how much); the p50 says what a frame costs besides its fill.
+//   - "one screen ms": what filling the window once costs on this GL, measured once at the
+//     start (frames of full-window quads of one blended picture, the median frame over the
+//     screens it filled);
+//   - "fill floor ms": the scene's most filled frame's screens (overdraw max) times one screen,
+//     and "frame p99 / fill floor", "frame p50 / fill floor": the p99 and the p50 of all its
+//     frame times over that one floor (a frame that fills less than the most still counts
+//     against the most);
+//   - each frame against its own floor (its own overdraw times one screen): "busiest frames",
+//     how many frames fill within 3 % of the most any frame filled, and "busiest frame / own
+//     floor", the median ratio over those, so that one noisy frame does not decide it; "frame /
+//     own floor p90" and "p99", over every frame of the drive.
+// Frames are fill-bound on software GL: a ratio near 1.0 means the frame does little besides
+// filling pixels. The drive starts as its scene opens, so its first frames carry the uploads of
+// what is fetched ahead for the next scene (a few MiB a frame): they show in the p99, rarely in
+// the busiest frames. The GL's two rasterizer threads are kept one a core (see pinRasterizers;
+// BRINDELLE_BENCH_FREE_RASTERIZERS=1 leaves them to the scheduler, as before); the one screen is
+// measured the same way. On a loaded machine the p99 is the scheduler's as much as ours.
 // A scene added to the table is measured with the default drive until it gets its own.
 //
 //   bench_scene_report [CLASS...]   (default every scene)
 //   BRINDELLE_BENCH_SHOTS=DIR keeps the drives' shots there, to see what they do.
+//   BRINDELLE_BENCH_FRAMES=DIR keeps each scene's frames there (SCENE.tsv, one line a frame).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "Figures.h"
@@ -144,6 +157,69 @@ bool drive(eng::HeadlessGL& gl, const std::string& scene, const std::string& sho
     return code == 0;
 }
 
+// Each frame against its own fill floor: its time over its screens filled times one screen.
+// The busiest frames are those filling within kBusiest of the most any frame filled; their
+// median ratio says what the scene's heaviest frame costs besides its fill, without one noisy
+// frame deciding it.
+struct OwnFloor {
+    std::vector<double> ratio;  // a frame's, in order
+    size_t busiest = 0;         // frames within kBusiest of the most filled
+    double busiestRatio = 0;    // their median ratio
+};
+
+OwnFloor ownFloor(const FrameStats& stats, double screenMs) {
+    constexpr double kBusiest = 0.03;
+    OwnFloor own;
+    const double most = percentile(stats.overdraw, 1.0);
+    std::vector<double> busiest;
+    for (size_t i = 0; i < stats.frame.size() && i < stats.overdraw.size(); ++i) {
+        const double floorMs = stats.overdraw[i] * screenMs;
+        own.ratio.push_back(floorMs > 0 ? stats.frame[i] * 1e3 / floorMs : 0);
+        if (stats.overdraw[i] >= most * (1 - kBusiest)) busiest.push_back(own.ratio.back());
+    }
+    own.busiest = busiest.size();
+    own.busiestRatio = percentile(busiest, 0.5);
+    return own;
+}
+
+// One line a frame (its time, its update's and drawing calls', the CPU all threads used,
+// screens filled, draw calls, its ratio to its own floor), to see which frames are slow and why.
+void keepFrames(const char* dir, const std::string& scene, const FrameStats& stats, const OwnFloor& own) {
+    std::filesystem::create_directories(dir);
+    std::ofstream out(std::filesystem::path(dir) / (scene + ".tsv"));
+    out << "frame\tms\tupdate ms\trender ms\tcpu ms\toverdraw\tdraw calls\t/ own floor\n";
+    for (size_t i = 0; i < own.ratio.size(); ++i)
+        out << i << '\t' << stats.frame[i] * 1e3 << '\t' << stats.update[i] * 1e3 << '\t' << stats.render[i] * 1e3
+            << '\t' << stats.cpu[i] * 1e3 << '\t' << stats.overdraw[i] << '\t' << stats.drawCalls[i] << '\t'
+            << own.ratio[i] << '\n';
+}
+
+// Each of the software GL's rasterizer threads ("llvmpipe-N") kept on a core of its own among
+// those the bench may use. Left to the scheduler, both are now and then woken onto the same
+// core and fill one after the other, and the frame takes twice its time with the other core
+// idle (its CPU time then equals its wall time instead of twice it): every fifth frame or so,
+// in every scene alike, the splash's single picture too. That is the kernel's placement of the
+// GL's threads, not this game's work, and it would hide what the game's own frames cost.
+// Returns how many were placed.
+int pinRasterizers() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
+    std::vector<int> cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &allowed)) cores.push_back(c);
+    int placed = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.rfind("llvmpipe-", 0) != 0 || cores.empty()) continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cores[size_t(std::atoi(name.c_str() + 9)) % cores.size()], &one);
+        if (sched_setaffinity(std::stoi(task.path().filename().string()), sizeof one, &one) == 0) ++placed;
+    }
+    return placed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,12 +228,16 @@ int main(int argc, char** argv) {
                                       ("brindelle-bench-scenes-" + std::to_string(getpid()));
     const char* keep = std::getenv("BRINDELLE_BENCH_SHOTS");
     const std::string shots = keep && *keep ? keep : (dir / "shots").string();
+    const char* framesDir = std::getenv("BRINDELLE_BENCH_FRAMES");
+    if (framesDir && !*framesDir) framesDir = nullptr;
     if (!std::ifstream(kDrives)) {
         std::fprintf(stderr, "cannot read %s\n", kDrives);
         return 1;
     }
     eng::HeadlessGL gl;
     if (!launchGameOffscreen(gl, dir.c_str())) return 1;
+    const char* free = std::getenv("BRINDELLE_BENCH_FREE_RASTERIZERS");
+    if (!(free && *free)) std::printf("the GL's rasterizer threads: %d kept on cores of their own\n", pinRasterizers());
     const double screenMs = oneScreenMs(gl);
     figure("fill", "one screen ms", screenMs);
     int status = 0;
@@ -182,6 +262,12 @@ int main(int argc, char** argv) {
         figure(scene, "fill floor ms", floorMs);
         figure(scene, "frame p99 / fill floor", percentile(stats.frame, 0.99) * 1e3 / floorMs);
         figure(scene, "frame p50 / fill floor", percentile(stats.frame, 0.5) * 1e3 / floorMs);
+        const OwnFloor own = ownFloor(stats, screenMs);
+        figure(scene, "busiest frames", double(own.busiest));
+        figure(scene, "busiest frame / own floor", own.busiestRatio);
+        figure(scene, "frame / own floor p90", percentile(own.ratio, 0.9));
+        figure(scene, "frame / own floor p99", percentile(own.ratio, 0.99));
+        if (framesDir) keepFrames(framesDir, scene, stats, own);
         std::fflush(stdout);
     }
     brindelle_shutdown();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -304,14 +305,24 @@ int ScriptRunner::run(std::istream& script) {
 
 // ---- frames and fingers -------------------------------------------------------------------
 
+namespace {
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void ScriptRunner::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        const double cpu0 = opt_.stats ? processCpuSeconds() : 0;
         const auto t0 = std::chrono::steady_clock::now();
         brindelle_frame(kFrame);
         // Timing waits for the rasterizer, which otherwise works on after the frame returns.
         if (hooks_.present) hooks_.present(opt_.stats);
         if (opt_.stats) {
             stats_.frame.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            stats_.cpu.push_back(processCpuSeconds() - cpu0);
             double u = 0, r = 0;
             brindelle_debug_frame_times(&u, &r);
             stats_.update.push_back(u);

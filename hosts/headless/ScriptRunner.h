@@ -32,6 +32,10 @@ struct FrameStats {
     std::vector<double> drawCalls;
     std::vector<double> overdraw;      // pixels filled per window pixel
     std::vector<double> textureBytes;  // held by the texture cache
+    // Seconds of CPU all the process's threads used in the frame (the rasterizer's and the
+    // decoding workers' too): about twice the frame on two busy cores, the frame alone when
+    // only one of them worked.
+    std::vector<double> cpu;
 };
 
 // What the runner needs from the host around it.
