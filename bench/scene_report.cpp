@@ -5,9 +5,11 @@
 //     script that starts on the open scene; the default section for a scene without one): the
 //     frame time with the GPU's work (p50, p99), draw calls per frame, overdraw (pixels filled
 //     per window pixel) and the texture cache's memory;
-//   - "one screen ms": what filling the window once costs on this GL, measured once at the
-//     start (frames of full-window quads of one blended picture, the median frame over the
-//     screens it filled);
+//   - "one screen ms": what filling the window once costs on this GL (frames of full-window
+//     quads of one blended picture, the median frame over the screens it filled), measured
+//     just before each scene's drive (the machine's pace drifts over a run, and a process's
+//     first frames run slower: one measure at the start is thrown away); "fill / one screen
+//     ms" is the median over the scenes;
 //   - "fill floor ms": the scene's most filled frame's screens (overdraw max) times one screen,
 //     and "frame p99 / fill floor", "frame p50 / fill floor": the p99 and the p50 of all its
 //     frame times over that one floor (a frame that fills less than the most still counts
@@ -72,7 +74,7 @@ void dropEveryPicture() {
 }
 
 // What filling the window once costs: frames of kScreens full-window quads of a blended
-// (not opaque) picture, the median frame over the screens it filled.
+// (not opaque) picture, the median frame over the screens it filled, with the prefetcher idle.
 double oneScreenMs(eng::HeadlessGL& gl) {
     constexpr int kScreens = 8, kFrames = 24;
     eng::Image img;
@@ -85,6 +87,9 @@ double oneScreenMs(eng::HeadlessGL& gl) {
         img.rgba[i + 3] = 250;  // blended, as most of a scene's pictures
     }
     eng::Director* d = eng::Director::getInstance();
+    // Nothing decoded or uploaded ahead alongside: the floor is the fill alone.
+    d->getPrefetcher()->waitIdle();
+    d->getPrefetcher()->uploadReady();
     eng::Scene* scene = eng::Scene::create();
     eng::Texture* t = eng::Texture::createFromImage(img);
     for (int i = 0; i < kScreens; ++i) {
@@ -238,11 +243,14 @@ int main(int argc, char** argv) {
     if (!launchGameOffscreen(gl, dir.c_str())) return 1;
     const char* free = std::getenv("BRINDELLE_BENCH_FREE_RASTERIZERS");
     if (!(free && *free)) std::printf("the GL's rasterizer threads: %d kept on cores of their own\n", pinRasterizers());
-    const double screenMs = oneScreenMs(gl);
-    figure("fill", "one screen ms", screenMs);
+    oneScreenMs(gl);  // the first frames of a process run slower (its shaders, its pages)
+    std::vector<double> screens;
     int status = 0;
     for (int i = 0; const char* scene = brindelle_debug_scene_name(i); ++i) {
         if (!only.empty() && !only.count(scene)) continue;
+        // The floor is measured just before the drive: the machine's pace drifts over a run.
+        const double screenMs = oneScreenMs(gl);
+        screens.push_back(screenMs);
         dropEveryPicture();
         const double cold = buildMs(gl, scene);
         std::vector<double> warm;
@@ -259,6 +267,7 @@ int main(int argc, char** argv) {
         figure(scene, "overdraw max", percentile(stats.overdraw, 1.0));
         figure(scene, "texture MB max", percentile(stats.textureBytes, 1.0) / kMB);
         const double floorMs = percentile(stats.overdraw, 1.0) * screenMs;
+        figure(scene, "one screen ms", screenMs);
         figure(scene, "fill floor ms", floorMs);
         figure(scene, "frame p99 / fill floor", percentile(stats.frame, 0.99) * 1e3 / floorMs);
         figure(scene, "frame p50 / fill floor", percentile(stats.frame, 0.5) * 1e3 / floorMs);
@@ -270,6 +279,7 @@ int main(int argc, char** argv) {
         if (framesDir) keepFrames(framesDir, scene, stats, own);
         std::fflush(stdout);
     }
+    figure("fill", "one screen ms", percentile(screens, 0.5));
     brindelle_shutdown();
     std::filesystem::remove_all(dir);
     return status;
