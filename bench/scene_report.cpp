@@ -241,8 +241,9 @@ int main(int argc, char** argv) {
     }
     eng::HeadlessGL gl;
     if (!launchGameOffscreen(gl, dir.c_str())) return 1;
-    const char* free = std::getenv("BRINDELLE_BENCH_FREE_RASTERIZERS");
-    if (!(free && *free)) std::printf("the GL's rasterizer threads: %d kept on cores of their own\n", pinRasterizers());
+    const char* freeRasterizers = std::getenv("BRINDELLE_BENCH_FREE_RASTERIZERS");
+    if (!(freeRasterizers && *freeRasterizers))
+        std::printf("the GL's rasterizer threads: %d kept on cores of their own\n", pinRasterizers());
     oneScreenMs(gl);  // the first frames of a process run slower (its shaders, its pages)
     std::vector<double> screens;
     int status = 0;
