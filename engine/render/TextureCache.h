@@ -45,6 +45,7 @@ public:
     // replaced, forgotten (null) or removeAll(): removeUnused() leaves it. Null when none is.
     void keep(const std::string& name, Texture* t);
     Texture* kept(const std::string& name) const;
+    size_t keptCount() const { return kept_.size(); }
     size_t size() const { return textures_.size(); }
     // The names of the cached pictures, in no order.
     std::vector<std::string> names() const;
