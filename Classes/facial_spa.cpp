@@ -116,7 +116,7 @@ bool facial_spa::init() {
     applyMusicRule(MusicRule::ResumeOrPause);
     method_hide_buttons();
     pager.showPage(1);
-    reset();
+    showFace();
     quietPromotion();
     schedule("method_zoom_in_zoom_out", [this](float) { method_zoom_in_zoom_out(); });
     Arrange_Hidden_Points();

@@ -138,6 +138,10 @@ public:
     eng::Rect seeThrough;
     bool snapshotClear = false;
     bool watchingContext = false;  // a new GL context makes everything under the snapshot show
+    // The bride's face as a build paints it, kept by the texture cache from her first visit on:
+    // shown in the snapshot's place until the snapshot is first repainted, so a later visit's
+    // switch paints no snapshot.
+    eng::RefPtr<eng::Sprite> keptFace;
 
     // The four creams in the order of their ids: shelf item, brush, mask, the turn the brush
     // makes when chosen, the dirty layer its rinse takes away, and the offsets (design points)
@@ -165,6 +169,8 @@ private:
     void addShelf();
     void addCreamTools();
     void addSnapshot();
+    void showFace();  // the build's face: the kept one, or the snapshot painted (and kept)
+    void startOver(); // what a repaint of the snapshot resets
     void addDrops();
     void addMarks();
 

@@ -6,6 +6,7 @@
 #include "director/Director.h"
 #include "facial_spa.h"
 #include "render/Renderer.h"
+#include "render/TextureCache.h"
 
 using namespace eng;
 
@@ -51,15 +52,46 @@ facial_spa::~facial_spa() {
     if (watchingContext && Director::exists()) Director::getInstance()->removeContextRestoreHook(this);
 }
 
-void facial_spa::reset() {
+namespace {
+// The three brides' faces, each kept under its picture's name.
+const char* const kFaceOf[] = {"character.png", "Character2_makeover.png", "Character3_makeover.png"};
+std::string keptFaceName(const std::string& bridePicture) { return "facial_spa face of " + bridePicture; }
+}  // namespace
+
+void facial_spa::showFace() {
+    TextureCache* cache = Director::getInstance()->getTextureCache();
+    const std::string name = keptFaceName(bride->pictureFile());
+    if (Texture* face = cache->kept(name)) {
+        // Every build paints the same face for a bride: the snapshot waits for the first repaint.
+        startOver();
+        keptFace = RefPtr<Sprite>(Sprite::createWithTexture(face));
+        // Kept in GL's row order and flipped as the snapshot's own sprite is, so that a
+        // window of any size samples it exactly as it would sample the snapshot.
+        keptFace->setFlipY(true);
+        keptFace->setPosition(windowCentre());
+        keptFace->setBlendFunc(snapshot->getSprite()->getBlendFunc());
+        return;
+    }
+    reset();
+    // One bride's face is kept at a time.
+    for (const char* other : kFaceOf) cache->keep(keptFaceName(other), nullptr);
+    cache->keep(name, Texture::createFromImage(snapshot->newImage(false)));
+}
+
+void facial_spa::startOver() {
     seeThrough = {};
     snapshotClear = false;
+    keptFace.reset();
     if (!watchingContext) {
         // A lost context takes the snapshot's pixels with it unless a copy was kept: it may come
         // back transparent anywhere, so everything under it is drawn until the next repaint.
         Director::getInstance()->addContextRestoreHook(this, [this] { seeThrough = snapshot->boundingBox(); });
         watchingContext = true;
     }
+}
+
+void facial_spa::reset() {
+    startOver();
     snapshot->beginWithClear(0, 0, 0, 1);
     // Blue's dirt goes on twice, the second time over everything.
     for (Node* n : {(Node*)background, (Node*)bride, (Node*)headTowel, (Node*)lips, (Node*)eyeBack,
@@ -78,6 +110,7 @@ void facial_spa::eraseAt(Vec2 p) {
 }
 
 void facial_spa::stamp() {
+    keptFace.reset();  // never drawn over: a cream's choice repaints the snapshot first
     snapshot->setColorMask(false, false, false, true);
     snapshot->visitNode(eraser);
     snapshot->setColorMask(true, true, true, true);
@@ -100,6 +133,7 @@ void facial_spa::drawTexture() {
 }
 
 void facial_spa::clearSnapshot() {
+    keptFace.reset();
     snapshot->clear(0, 0, 0, 0);
     snapshotClear = true;
 }
@@ -123,6 +157,10 @@ void facial_spa::visit(Renderer& renderer, const Affine& parentWorld) {
             if (under && anyShows) renderer.clearClip();
             under = false;
             if (snapshotClear) continue;
+            if (keptFace) {
+                keptFace->visit(renderer, world);
+                continue;
+            }
         }
         if (!under || anyShows) child->visit(renderer, world);
     }

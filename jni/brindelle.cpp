@@ -257,8 +257,9 @@ const char* brindelle_debug_scene_name(int index) {
 
 void brindelle_debug_live_counts(long* objects, long* textures) {
     // Pictures decoded ahead for the scene to come are bounded by the prefetcher and come and go
-    // with the worker's timing: they are not what a leak check looks for.
-    const long ahead = long(director()->getPrefetcher()->aheadCount());
+    // with the worker's timing, and the cache keeps what the game made under a name one to a
+    // name: they are not what a leak check looks for.
+    const long ahead = long(director()->getPrefetcher()->aheadCount() + director()->getTextureCache()->keptCount());
     if (objects) *objects = long(Ref::liveCount()) - ahead;
     if (textures) *textures = long(Texture::liveCount()) - ahead;
 }

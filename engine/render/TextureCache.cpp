@@ -161,10 +161,22 @@ size_t TextureCache::bytes() const {
     size_t sum = 0;
     for (const auto* map : {&textures_, &pages_})
         for (const auto& entry : *map) sum += entry.second->glBytes();
+    for (const auto& entry : kept_) sum += entry.second->glBytes();
     return sum;
 }
 
+void TextureCache::keep(const std::string& name, Texture* t) {
+    if (t) kept_[name] = RefPtr<Texture>(t);
+    else kept_.erase(name);
+}
+
+Texture* TextureCache::kept(const std::string& name) const {
+    auto it = kept_.find(name);
+    return it == kept_.end() ? nullptr : it->second.get();
+}
+
 void TextureCache::removeAll() {
+    kept_.clear();
     for (auto& [name, t] : textures_) t->release();
     textures_.clear();
     for (auto& [name, t] : pages_) t->release();

@@ -41,6 +41,11 @@ public:
     bool hasPage(const std::string& source) const { return pages_.count(source) > 0; }
     void removeUnused();  // drops textures only the cache holds, then pages no picture holds
     void removeAll();
+    // A picture the game made (not read from a file) kept under a name across scenes, until
+    // replaced, forgotten (null) or removeAll(): removeUnused() leaves it. Null when none is.
+    void keep(const std::string& name, Texture* t);
+    Texture* kept(const std::string& name) const;
+    size_t keptCount() const { return kept_.size(); }
     size_t size() const { return textures_.size(); }
     // The names of the cached pictures, in no order.
     std::vector<std::string> names() const;
@@ -49,7 +54,7 @@ public:
     // adopted decoded: what a scene's build should leave at what it was.
     size_t filesDecoded() const { return filesDecoded_; }
     // What the cached textures and pages take on the GPU: 4 bytes a pixel (a region takes none).
-    size_t bytes() const;
+    size_t bytes() const;  // the kept pictures too
     // The manifest of the folder `fileName` is found in (empty when it is found nowhere).
     const PictureManifest& manifestBeside(const std::string& fileName);
 
@@ -70,6 +75,7 @@ private:
     FileUtils& files_;
     std::unordered_map<std::string, Texture*> textures_;  // each retained once by the cache
     std::unordered_map<std::string, Texture*> pages_;     // by full path, retained once
+    std::unordered_map<std::string, RefPtr<Texture>> kept_;
     std::unordered_map<std::string, PictureManifest> manifests_;  // by folder, read once
     size_t filesDecoded_ = 0;
 };

@@ -77,10 +77,12 @@ void TexturePrefetcher::expect(const std::vector<std::string>& opening, const st
     nextPending_ = true;
 }
 
+size_t TexturePrefetcher::usedBytes() const { return std::max(cache_.bytes(), Texture::liveBytes()); }
+
 void TexturePrefetcher::fetchNext() {
     if (!nextPending_) return;
     nextPending_ = false;
-    const size_t used = cache_.bytes();
+    const size_t used = usedBytes();
     fetch(next_, nextName_, std::min(fetchBudget_, used < cacheBudget_ ? cacheBudget_ - used : 0));
 }
 
@@ -286,7 +288,7 @@ void TexturePrefetcher::giveWayToRunningScene() {
     // ahead, then those fetched for the running scene that it has not shown (another bride's, a
     // tool not used yet: loaded again if it is). Nothing more is fetched ahead until the next
     // switch, which decodes what is missing on the workers.
-    size_t used = cache_.bytes();
+    size_t used = usedBytes();
     if (used <= cacheBudget_ || held_.empty()) return;
     struct File { std::vector<std::string> names; bool next = true; size_t bytes = 0; };
     std::unordered_map<const Texture*, File> files;  // by the GL texture freed with them

@@ -28,7 +28,8 @@
 // it was last left (noted at the next expect(), while it still shows them), wherever that is
 // packed; a scene not seen yet gets its groups' pictures in manifest order. At most a budget of
 // decoded pixels (kFetchBudgetBytes, an atlas page counted whole) is fetched ahead for the next
-// scene, and no more than keeps the cache within kCacheBudgetBytes with it: so the next scene is
+// scene, and no more than keeps the live textures (the cache's, and render targets and labels
+// besides) within kCacheBudgetBytes with it: so the next scene is
 // fetched once the opening one has taken its place (at the first upload after expect()), when
 // what the cache holds is that scene's. When the running scene then loads pictures of its own
 // past kCacheBudgetBytes (a tool's, as it is played), held pictures nobody shows give way: what
@@ -64,9 +65,9 @@ class TextureCache;
 class TexturePrefetcher {
 public:
     static constexpr size_t kFetchBudgetBytes = size_t(48) << 20;
-    // What the cache may hold with what is fetched ahead: the texture memory of a phone's
-    // scene (64 MiB) but a little for render targets and labels.
-    static constexpr size_t kCacheBudgetBytes = size_t(56) << 20;
+    // What the live textures may take with what is fetched ahead: the texture memory of a
+    // phone's scene (64 MiB) but a little for the labels a scene makes as it is played.
+    static constexpr size_t kCacheBudgetBytes = size_t(63) << 20;
     // About one and a third full-window pictures a frame; at least one picture is uploaded.
     static constexpr size_t kUploadBytesPerFrame = size_t(4) << 20;
 
@@ -116,6 +117,8 @@ private:
     struct InFlight { std::vector<std::string> names; };
 
     void readManifest();
+    // What counts against the budget: every live texture, the cache's and any other.
+    size_t usedBytes() const;
     bool wanted(const Picture& p) const;
     static bool shownBy(const Picture& p, const std::vector<std::string>& groups);
     void noteShown();

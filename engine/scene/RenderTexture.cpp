@@ -153,6 +153,7 @@ void RenderTexture::begin() {
     if (!fbo_ || !renderer()) return;
     renderer()->pushTarget(fbo_, width_, height_, Size(float(width_), float(height_)));
     drawing_ = true;
+    blank_ = false;  // whatever is drawn from here on may leave pixels
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -172,6 +173,7 @@ void RenderTexture::visitNode(Node* node) {
 void RenderTexture::end() {
     if (!drawing_) return;
     renderer()->setColorMask(true, true, true, true);
+    wholeMask_ = true;
     renderer()->popTarget();
     drawing_ = false;
     dirty_ = true;
@@ -183,18 +185,28 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     if (!wasDrawing) begin();
     // The contents are premultiplied like everything drawn into them.
     renderer()->clear({r * a, g * a, b * a, a});
+    // A clear through a colour mask leaves the masked channels as they were.
+    const bool transparent = a <= 0 && wholeMask_;
     if (!wasDrawing) end();
     dirty_ = true;
+    blank_ = transparent;
 }
 
 void RenderTexture::setColorMask(bool r, bool g, bool b, bool a) {
-    if (drawing_) renderer()->setColorMask(r, g, b, a);
+    if (!drawing_) return;
+    renderer()->setColorMask(r, g, b, a);
+    wholeMask_ = r && g && b && a;
 }
 
 void RenderTexture::visit(Renderer& r, const Affine& parentWorld) {
     // Drawing a texture into itself is undefined in GL: a layer captured with its own canvas
     // inside simply leaves the canvas out of that capture.
     if (drawing_) return;
+    // Nothing but a transparent picture, under a blend that keeps the destination where the
+    // source is transparent: drawing it would change no pixel, yet fill a screen (a canvas not
+    // painted on yet), and wait for the clear besides.
+    const BlendFunc b = sprite_->getBlendFunc();
+    if (blank_ && getChildren().size() == 1 && (b.dst == blend::ONE_MINUS_SRC_ALPHA || b.dst == blend::ONE)) return;
     Node::visit(r, parentWorld);
 }
 
@@ -207,9 +219,10 @@ Image RenderTexture::readBack() {
     img.premultiplied = true;
     img.rgba.assign(size_t(width_) * height_ * 4, 0);
     if (!fbo_ || !renderer()) return img;
-    const bool wasDrawing = drawing_;
+    const bool wasDrawing = drawing_, wasBlank = blank_;
     if (!wasDrawing) begin();
     else renderer()->flush();
+    blank_ = wasBlank;
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     if (!wasDrawing) {
@@ -271,7 +284,10 @@ void RenderTexture::restoreContent() {
         shadow_ = Image{};
         return;
     }
-    if (!shadow_.empty()) texture_->upload(shadow_);
+    if (!shadow_.empty()) {
+        texture_->upload(shadow_);
+        blank_ = false;
+    }
 }
 
 }  // namespace eng

@@ -23,6 +23,10 @@
 // restarts transparent, with a log line. Reading back on every end() would cost a canvas that
 // is drawn into on every move a full-screen readback each time.
 //
+// A render texture cleared to transparent and not drawn into since is not drawn on screen
+// (under a blend that keeps what lies under a transparent picture): a canvas not painted on yet
+// costs no fill.
+//
 // Does not: support depth or stencil, multisampling, or pixel formats other than RGBA8888
 // (RGB565 is accepted and stored as RGBA8888).
 #pragma once
@@ -93,6 +97,8 @@ private:
     RefPtr<Sprite> sprite_;
     bool drawing_ = false;
     bool dirty_ = false;   // drawn into since shadow_ was taken
+    bool blank_ = false;   // wholly transparent: cleared so and not drawn into since
+    bool wholeMask_ = true;  // drawing writes all four channels
     Image shadow_;         // bottom row first, as GL reads it
 };
 

@@ -1,6 +1,7 @@
 // What cannot be seen is not drawn, and goes on living: a node parked outside the window, a
 // sprite at opacity 0 and a particle system whose particles all flew off keep their actions and
-// timers, and are drawn again the moment they can be seen.
+// timers, and are drawn again the moment they can be seen; a render texture with nothing in it
+// is not drawn either.
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
@@ -8,6 +9,7 @@
 #include "actions/IntervalActions.h"
 #include "render/Renderer.h"
 #include "scene/ParticleSystem.h"
+#include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
 
 using namespace eng;
@@ -75,6 +77,39 @@ TEST_F(CullingTest, ParticlesAllOffScreenAreNotDrawnButKeepLiving) {
     seconds(0.25);
     EXPECT_GT(quadsDrawn(), 5);
     EXPECT_LT(quadsDrawn(), ps->getParticleCount());
+}
+
+// A render texture cleared to transparent changes no pixel on screen until something is drawn
+// into it: a canvas not painted on yet fills nothing. A clear through a colour mask, a stamp, a
+// clear to a colour, or a blend that would wipe what lies under it, and it is drawn.
+TEST_F(CullingTest, ARenderTextureClearedToTransparentIsNotDrawnUntilDrawnInto) {
+    makePicture("cull8.png", 8, 8);
+    RenderTexture* rt = RenderTexture::create(64, 64);
+    rt->setPosition(384, 512);
+    runScene(rt);
+    EXPECT_EQ(quadsDrawn(), 0) << "a new one starts transparent";
+    rt->begin();
+    rt->visitNode(Sprite::create("cull8.png"));
+    rt->end();
+    frames(1);
+    EXPECT_EQ(quadsDrawn(), 1);
+    rt->clear(1, 1, 1, 0);
+    frames(1);
+    EXPECT_EQ(quadsDrawn(), 0) << "cleared again";
+    rt->begin();
+    rt->setColorMask(true, true, true, false);
+    rt->clear(0, 0, 0, 0);  // the alpha stays what it was: unknown
+    rt->end();
+    frames(1);
+    EXPECT_EQ(quadsDrawn(), 1) << "cleared through a mask";
+    rt->clear(0, 0, 0, 0);
+    rt->getSprite()->setBlendFunc({blend::ONE, blend::ZERO});
+    frames(1);
+    EXPECT_EQ(quadsDrawn(), 1) << "a blend that replaces what lies under it";
+    rt->getSprite()->setBlendFunc(blend::PREMULTIPLIED);
+    rt->clear(0.5f, 0.5f, 0.5f, 1);
+    frames(1);
+    EXPECT_EQ(quadsDrawn(), 1) << "cleared to a colour";
 }
 
 }  // namespace

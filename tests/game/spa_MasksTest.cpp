@@ -3,6 +3,10 @@
 // towel dries the drops of the last shower used.
 #include "spa_Fixture.h"
 
+#include "director/Director.h"
+#include "render/TextureCache.h"
+#include "SharedState.h"
+
 using eng::Vec2;
 using Spa = facial_spa;
 
@@ -52,6 +56,33 @@ TEST_F(SpaTest, TheLayersUnderTheSnapshotAreLeftOutOnlyWhereTheyCannotShow) {
     paintPoints(1, {3, 4, 5, 20, 21});
     EXPECT_LE(differenceFromUnclipped(), 2) << "painting in a shrunk view";
 }
+
+// A bride's face is painted into the snapshot on her first visit only; later visits show the
+// kept face until the first cream repaints the snapshot: the very same pixels, at any window.
+struct SpaKeptFaceCase { int w, h, bride; };
+class SpaKeptFaceTest : public SpaTest, public ::testing::WithParamInterface<SpaKeptFaceCase> {};
+
+TEST_P(SpaKeptFaceTest, ALaterVisitShowsTheFaceOfTheFirstPixelForPixel) {
+    const SpaKeptFaceCase c = GetParam();
+    boot(c.w, c.h);
+    char_color_check = c.bride;
+    eng::Director::getInstance()->getTextureCache()->removeAll();
+    reopen();
+    EXPECT_EQ(spa->keptFace, nullptr) << "painted on the first visit";
+    const eng::Image first = testsupport::sharedGL().readPixels();
+    open("BathView");
+    reopen();
+    ASSERT_NE(spa->keptFace, nullptr) << "kept from the first visit";
+    EXPECT_TRUE(testsupport::sharedGL().readPixels().rgba == first.rgba) << "the same frame, byte for byte";
+    EXPECT_LE(differenceFromUnclipped(), 2);
+    spa->bluemask_cream1();  // the shelf's blue cream
+    EXPECT_EQ(spa->keptFace, nullptr) << "the cream's choice repaints the snapshot";
+    EXPECT_EQ(snapshotAt({470, 650}).a, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SpaKeptFaceTest,
+                         ::testing::Values(SpaKeptFaceCase{768, 1024, 1}, SpaKeptFaceCase{600, 900, 2}),
+                         [](const auto& info) { return "w" + std::to_string(info.param.w); });
 
 TEST_F(SpaTest, TheLayersUnderTheSnapshotShowInAViewportOffsetInTheFramebuffer) {
     openSpa();
