@@ -85,6 +85,11 @@ public:
     int64_t pixelsFilledLastFrame() const { return lastPixels_; }
     int opaqueQuadsLastFrame() const { return lastOpaqueQuads_; }
 
+    struct Program {
+        uint32_t name = 0;
+        int locProjection = -1;
+    };
+
 private:
     struct Target {
         uint32_t fbo;
@@ -99,13 +104,17 @@ private:
     void bindState();
     void uploadBatch();
 
-    uint32_t program_ = 0, ibo_ = 0, whiteTexture_ = 0;
+    // The smooth program draws any quad; the flat one (ES 3) only quads of one colour.
+    enum { kSmooth, kFlat };
+    Program programs_[2];
+    int boundProgram_ = kSmooth;
+    uint32_t ibo_ = 0, whiteTexture_ = 0;
     VertexStream stream_;
-    int locProjection_ = -1, locTexture_ = -1;
     uint32_t defaultFbo_ = 0;
     bool culled(const QuadVertex v[4], BlendFunc blend) const;
+    static bool oneColour(const QuadVertex v[4]);
     // One run of quads sharing texture and blend: one draw call at flush().
-    struct Run { uint32_t texture; BlendFunc blend; bool opaque; int firstQuad, quads; };
+    struct Run { uint32_t texture; BlendFunc blend; bool opaque; int program, firstQuad, quads; };
     std::vector<QuadVertex> batch_;
     std::vector<Run> runs_;
     std::vector<Target> targets_;  // saved targets under the current one
