@@ -118,21 +118,21 @@ GLuint link(GLuint vs, GLuint fs) {
     return p;
 }
 
-// A program from its two shaders, with its uniforms looked up; {} when either fails.
-Renderer::Program makeProgram(const char* vertexSource, const char* fragmentSource) {
+// A program from its two shaders, its sampler on texture unit 0; 0 when either fails.
+GLuint makeProgram(const char* vertexSource, const char* fragmentSource, int* locProjection) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
-        return {};
+        return 0;
     }
     const GLuint p = link(vs, fs);
-    if (!p) return {};
-    Renderer::Program program{p, glGetUniformLocation(p, "uProjection")};
+    if (!p) return 0;
+    *locProjection = glGetUniformLocation(p, "uProjection");
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
-    return program;
+    return p;
 }
 
 #ifndef __EMSCRIPTEN__
@@ -153,7 +153,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::init() {
-    programs_[kSmooth] = makeProgram(kVertexShader, kFragmentShader);
+    Program& smooth = programs_[kSmooth];
+    smooth.name = makeProgram(kVertexShader, kFragmentShader, &smooth.locProjection);
     if (!programs_[kSmooth].name) return false;
 
     std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
@@ -174,10 +175,11 @@ bool Renderer::init() {
     if (version && std::sscanf(version, "OpenGL ES %d", &major) != 1) major = 0;
     stream_.init(major >= 3);
     // Without the flat program every quad takes the smooth one: the same pixels, a little slower.
-    programs_[kFlat] = {};
+    Program& flat = programs_[kFlat];
+    flat = {};
 #ifndef __EMSCRIPTEN__
     if (major >= 3 && hasExtension("GL_NV_shader_noperspective_interpolation"))
-        programs_[kFlat] = makeProgram(kFlatVertexShader, kFlatFragmentShader);
+        flat.name = makeProgram(kFlatVertexShader, kFlatFragmentShader, &flat.locProjection);
 #endif
 
     const uint8_t white[4] = {255, 255, 255, 255};

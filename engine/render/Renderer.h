@@ -1,6 +1,8 @@
 // The GLES 2.0 renderer: textured, tinted quads, batched while texture and blend function stay
-// the same. One shader. Coordinates are design points mapped to the current target by an
-// orthographic projection (origin bottom left).
+// the same. One shader, and on GL ES 3 a second build of it for quads of one colour (nearly all:
+// a sprite's or a particle's tint is the same at its four corners) that interpolates less per
+// pixel and draws the same pixels. Coordinates are design points mapped to the current target by
+// an orthographic projection (origin bottom left).
 //
 // Use: init() once a GL context is current; per frame beginFrame(), any number of drawQuad(),
 // endFrame(). Quads are kept in one vertex array until something that changes GL state
@@ -85,11 +87,6 @@ public:
     int64_t pixelsFilledLastFrame() const { return lastPixels_; }
     int opaqueQuadsLastFrame() const { return lastOpaqueQuads_; }
 
-    struct Program {
-        uint32_t name = 0;
-        int locProjection = -1;
-    };
-
 private:
     struct Target {
         uint32_t fbo;
@@ -104,6 +101,10 @@ private:
     void bindState();
     void uploadBatch();
 
+    struct Program {
+        uint32_t name = 0;
+        int locProjection = -1;
+    };
     // The smooth program draws any quad; the flat one (ES 3) only quads of one colour.
     enum { kSmooth, kFlat };
     Program programs_[2];
