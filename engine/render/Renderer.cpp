@@ -19,6 +19,10 @@ namespace {
 
 // 16-bit indices reach 65536 vertices: 16384 quads between two uploads.
 constexpr int kMaxQuads = 16384;
+// A software rasteriser starts on a frame's pixels only when it is flushed, and until then its
+// threads wait for the one that takes the draws. Handing it every so many quads lets it fill the
+// first ones while the rest are still coming: a frame of 8000 small sprites in 80 % of the time.
+constexpr int kKickQuads = 1024;
 
 enum Attrib : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
@@ -174,6 +178,10 @@ bool Renderer::init() {
     int major = 0;
     if (version && std::sscanf(version, "OpenGL ES %d", &major) != 1) major = 0;
     stream_.init(major >= 3);
+    // Mesa's threaded software rasteriser; a GPU starts on its own, and a tiling one would pay
+    // for a flush in the middle of a frame by storing and reloading its tiles.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    kickEarly_ = renderer && std::strstr(renderer, "llvmpipe");
     // Without the flat program every quad takes the smooth one: the same pixels, a little slower.
     Program& flat = programs_[kFlat];
     flat = {};
@@ -368,6 +376,10 @@ void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc
     pixels_ += current_.clipped ? quadPixelsInside(v, current_.clip, current_.design, current_.w, current_.h)
                                 : quadPixelsInside(v, current_.design, current_.w, current_.h);
     if (opaque) ++opaqueQuads_;
+    if (kickEarly_ && batch_.size() >= size_t(kKickQuads) * 4) {
+        flush();
+        glFlush();
+    }
 }
 
 void Renderer::flush() {

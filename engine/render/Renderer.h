@@ -109,6 +109,7 @@ private:
     enum { kSmooth, kFlat };
     Program programs_[2];
     int boundProgram_ = kSmooth;
+    bool kickEarly_ = false;  // flush the GL every kKickQuads quads
     uint32_t ibo_ = 0, whiteTexture_ = 0;
     VertexStream stream_;
     uint32_t defaultFbo_ = 0;
