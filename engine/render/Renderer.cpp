@@ -22,7 +22,9 @@ constexpr int kMaxQuads = 16384;
 // A software rasteriser starts on a frame's pixels only when it is flushed, and until then its
 // threads wait for the one that takes the draws. Handing it every so many quads lets it fill the
 // first ones while the rest are still coming: a frame of 8000 small sprites in 80 % of the time.
-constexpr int kKickQuads = 1024;
+// Only long runs are handed over so: a batch of many short runs is bound by the draw calls
+// themselves, and there the early start slowed the drawing thread (8000 one-quad runs, 15 → 18 ms).
+constexpr int kKickQuads = 1024, kKickRuns = 16;
 
 enum Attrib : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
@@ -376,7 +378,7 @@ void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc
     pixels_ += current_.clipped ? quadPixelsInside(v, current_.clip, current_.design, current_.w, current_.h)
                                 : quadPixelsInside(v, current_.design, current_.w, current_.h);
     if (opaque) ++opaqueQuads_;
-    if (kickEarly_ && batch_.size() >= size_t(kKickQuads) * 4) {
+    if (kickEarly_ && batch_.size() >= size_t(kKickQuads) * 4 && runs_.size() <= size_t(kKickRuns)) {
         flush();
         glFlush();
     }

@@ -109,7 +109,7 @@ private:
     enum { kSmooth, kFlat };
     Program programs_[2];
     int boundProgram_ = kSmooth;
-    bool kickEarly_ = false;  // flush the GL every kKickQuads quads
+    bool kickEarly_ = false;  // flush the GL every kKickQuads quads drawn in long runs
     uint32_t ibo_ = 0, whiteTexture_ = 0;
     VertexStream stream_;
     uint32_t defaultFbo_ = 0;
