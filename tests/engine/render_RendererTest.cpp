@@ -47,6 +47,26 @@ TEST_F(RendererTest, TextureIsUprightAndTintedAtAnyNpotSize) {
     EXPECT_TRUE(near(at(out, 48, 124), {0, 128, 0, 255}));
 }
 
+TEST_F(RendererTest, CornerColoursBlendAcrossAQuadAmongQuadsOfOneColour) {
+    // One-colour quads may take a cheaper program than a gradient: switching between them
+    // inside one batch must keep both right.
+    constexpr Color4B kBlue{0, 0, 255, 255};
+    Quad gradient = quad(Rect(0, 512, 768, 512), kRed);
+    gradient.v[1].r = gradient.v[3].r = 0;
+    gradient.v[1].b = gradient.v[3].b = 255;
+    begin();
+    draw(nullptr, quad(Rect(0, 0, 384, 512), kBlue));
+    draw(nullptr, gradient);
+    draw(nullptr, quad(Rect(384, 0, 384, 512), kRed));
+    r().endFrame();
+    Image img = frame();
+    EXPECT_TRUE(near(at(img, 0, 30), kRed, 4));
+    EXPECT_TRUE(near(at(img, 47, 30), {127, 0, 128, 255}, 4));
+    EXPECT_TRUE(near(at(img, 95, 30), kBlue, 4));
+    EXPECT_TRUE(near(at(img, 20, 100), kBlue));
+    EXPECT_TRUE(near(at(img, 70, 100), kRed));
+}
+
 struct BlendCase {
     const char* name;
     Color4B texel;  // straight alpha, as a file holds it; null texture when alpha is 0
