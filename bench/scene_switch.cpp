@@ -12,7 +12,7 @@
 // A second, shorter walk presents its dwell frames at 60 Hz, as a host whose buffer swap waits
 // for the display does, and reports its switches as "after a paced dwell".
 //
-//   bench_scene_switch [SWITCHES]   (default 1000)
+//   bench_scene_switch [SWITCHES]   (default 1000; rounded up to whole rounds of the table)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -58,12 +58,15 @@ double switchMs(eng::HeadlessGL& gl, const char* scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int switches = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
+    const int asked = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
     eng::HeadlessGL gl;
     if (!launchGameOffscreen(gl, "/tmp/brindelle-bench-switch")) return 1;
     std::vector<const char*> scenes;
     for (int i = 0; const char* s = brindelle_debug_scene_name(i); ++i) scenes.push_back(s);
     const int kinds = int(scenes.size());
+    // Whole rounds of the table, so that the walk ends on the scene it started from and its
+    // growth compares like with like.
+    const int switches = (asked + kinds - 1) / kinds * kinds;
 
     // The log's lines go to this list while the switches are timed, not to stderr.
     std::vector<std::string> logged;
