@@ -167,6 +167,7 @@ void RenderTexture::visitNode(Node* node) {
         if (fbo_) log("RenderTexture: visitNode() outside begin()/end(); ignored");
         return;
     }
+    blank_ = false;  // a clear to transparent earlier in this begin/end is drawn over
     node->visit(*renderer(), Affine::identity());
 }
 

@@ -110,6 +110,12 @@ TEST_F(CullingTest, ARenderTextureClearedToTransparentIsNotDrawnUntilDrawnInto) 
     rt->clear(0.5f, 0.5f, 0.5f, 1);
     frames(1);
     EXPECT_EQ(quadsDrawn(), 1) << "cleared to a colour";
+    // Cleared to transparent and drawn into in the same begin/end: a canvas started afresh.
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->visitNode(Sprite::create("cull8.png"));
+    rt->end();
+    frames(1);
+    EXPECT_EQ(quadsDrawn(), 1) << "drawn into after a clear inside begin/end";
 }
 
 }  // namespace
