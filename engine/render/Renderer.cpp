@@ -28,7 +28,6 @@ constexpr int kKickQuads = 1024, kKickRuns = 16;
 
 enum Attrib : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
-// The program for quads of any vertex colours (and the only one on ES 2 and WebGL).
 const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aTexCoord;
@@ -52,39 +51,6 @@ void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
 }
 )";
-
-#ifndef __EMSCRIPTEN__
-// The same pixels for quads of one colour, cheaper per pixel: the colour is flat (not
-// interpolated, being the same at every corner) and the texture coordinates are interpolated
-// without the perspective divide (w is 1 everywhere, so the divide changes nothing). A software
-// rasteriser pays for every varying at every pixel.
-const char* kFlatVertexShader = R"(#version 300 es
-#extension GL_NV_shader_noperspective_interpolation : require
-in vec2 aPosition;
-in vec2 aTexCoord;
-in vec4 aColor;
-uniform mat4 uProjection;
-noperspective out vec2 vTexCoord;
-flat out vec4 vColor;
-void main() {
-    vTexCoord = aTexCoord;
-    vColor = aColor;
-    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
-const char* kFlatFragmentShader = R"(#version 300 es
-#extension GL_NV_shader_noperspective_interpolation : require
-precision mediump float;
-uniform sampler2D uTexture;
-noperspective in vec2 vTexCoord;
-flat in vec4 vColor;
-out vec4 fragColor;
-void main() {
-    fragColor = texture(uTexture, vTexCoord) * vColor;
-}
-)";
-#endif
 
 GLuint compile(GLenum type, const char* source) {
     GLuint s = glCreateShader(type);
@@ -124,44 +90,27 @@ GLuint link(GLuint vs, GLuint fs) {
     return p;
 }
 
-// A program from its two shaders, its sampler on texture unit 0; 0 when either fails.
-GLuint makeProgram(const char* vertexSource, const char* fragmentSource, int* locProjection) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return 0;
-    }
-    const GLuint p = link(vs, fs);
-    if (!p) return 0;
-    *locProjection = glGetUniformLocation(p, "uProjection");
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "uTexture"), 0);
-    return p;
-}
-
-#ifndef __EMSCRIPTEN__
-bool hasExtension(const char* name) {
-    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return all && std::strstr(all, name);
-}
-#endif
-
 }  // namespace
 
 Renderer::~Renderer() {
     // The host destroys the renderer before its context; a renderer never initialised owns nothing.
-    for (const Program& p : programs_)
-        if (p.name) glDeleteProgram(p.name);
+    if (program_) glDeleteProgram(program_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
 bool Renderer::init() {
-    Program& smooth = programs_[kSmooth];
-    smooth.name = makeProgram(kVertexShader, kFragmentShader, &smooth.locProjection);
-    if (!programs_[kSmooth].name) return false;
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    program_ = link(vs, fs);
+    if (!program_) return false;
+    locProjection_ = glGetUniformLocation(program_, "uProjection");
+    locTexture_ = glGetUniformLocation(program_, "uTexture");
 
     std::vector<GLushort> indices(size_t(kMaxQuads) * 6);
     for (int q = 0; q < kMaxQuads; ++q) {
@@ -184,13 +133,6 @@ bool Renderer::init() {
     // for a flush in the middle of a frame by storing and reloading its tiles.
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     kickEarly_ = renderer && std::strstr(renderer, "llvmpipe");
-    // Without the flat program every quad takes the smooth one: the same pixels, a little slower.
-    Program& flat = programs_[kFlat];
-    flat = {};
-#ifndef __EMSCRIPTEN__
-    if (major >= 3 && hasExtension("GL_NV_shader_noperspective_interpolation"))
-        flat.name = makeProgram(kFlatVertexShader, kFlatFragmentShader, &flat.locProjection);
-#endif
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture_);
@@ -213,8 +155,7 @@ bool Renderer::init() {
 }
 
 bool Renderer::reinit() {
-    for (Program& p : programs_) p = {};
-    ibo_ = whiteTexture_ = 0;
+    program_ = ibo_ = whiteTexture_ = 0;
     stream_.forget();
     batch_.clear();
     runs_.clear();
@@ -223,8 +164,8 @@ bool Renderer::reinit() {
 }
 
 void Renderer::bindState() {
-    glUseProgram(programs_[kSmooth].name);
-    boundProgram_ = kSmooth;
+    glUseProgram(program_);
+    glUniform1i(locTexture_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glEnableVertexAttribArray(kPosition);
@@ -258,12 +199,8 @@ void Renderer::applyTarget(const Target& t) {
     const float sx = t.design.width > 0 ? 2.0f / t.design.width : 0.0f;
     const float sy = t.design.height > 0 ? 2.0f / t.design.height : 0.0f;
     const float m[16] = {sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
-    for (const Program& p : programs_) {
-        if (!p.name) continue;
-        glUseProgram(p.name);
-        glUniformMatrix4fv(p.locProjection, 1, GL_FALSE, m);
-    }
-    glUseProgram(programs_[boundProgram_].name);
+    glUseProgram(program_);
+    glUniformMatrix4fv(locProjection_, 1, GL_FALSE, m);
 }
 
 void Renderer::applyClip() {
@@ -333,13 +270,6 @@ bool keepsDestinationAtZeroAlpha(BlendFunc b) {
 }
 }  // namespace
 
-bool Renderer::oneColour(const QuadVertex v[4]) {
-    auto same = [](const QuadVertex& a, const QuadVertex& b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    };
-    return same(v[0], v[1]) && same(v[0], v[2]) && same(v[0], v[3]);
-}
-
 bool Renderer::culled(const QuadVertex v[4], BlendFunc blend) const {
     float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
     bool clear = true, black = true;
@@ -368,10 +298,9 @@ void Renderer::drawQuad(const Texture* texture, const QuadVertex v[4], BlendFunc
     const uint32_t name = texture ? texture->glName() : whiteTexture_;
     const bool opaque = (!texture || texture->opaque()) && overBlend(blend) && v[0].a == 255 &&
                         v[1].a == 255 && v[2].a == 255 && v[3].a == 255;
-    const int program = programs_[kFlat].name && oneColour(v) ? kFlat : kSmooth;
     if (runs_.empty() || runs_.back().texture != name || !(runs_.back().blend == blend) ||
-        runs_.back().opaque != opaque || runs_.back().program != program)
-        runs_.push_back({name, blend, opaque, program, int(batch_.size() / 4), 0});
+        runs_.back().opaque != opaque)
+        runs_.push_back({name, blend, opaque, int(batch_.size() / 4), 0});
     ++runs_.back().quads;
     batch_.insert(batch_.end(), v, v + 4);
     ++quads_;
@@ -388,10 +317,6 @@ void Renderer::flush() {
     if (batch_.empty()) return;
     uploadBatch();  // everything since the last flush goes up in one piece
     for (const Run& run : runs_) {
-        if (boundProgram_ != run.program) {
-            glUseProgram(programs_[run.program].name);
-            boundProgram_ = run.program;
-        }
         if (boundTexture_ != run.texture) {
             glBindTexture(GL_TEXTURE_2D, run.texture);
             boundTexture_ = run.texture;

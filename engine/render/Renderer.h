@@ -1,8 +1,6 @@
 // The GLES 2.0 renderer: textured, tinted quads, batched while texture and blend function stay
-// the same. One shader, and on GL ES 3 a second build of it for quads of one colour (nearly all:
-// a sprite's or a particle's tint is the same at its four corners) that interpolates less per
-// pixel and draws the same pixels. Coordinates are design points mapped to the current target by
-// an orthographic projection (origin bottom left).
+// the same. One shader. Coordinates are design points mapped to the current target by an
+// orthographic projection (origin bottom left).
 //
 // Use: init() once a GL context is current; per frame beginFrame(), any number of drawQuad(),
 // endFrame(). Quads are kept in one vertex array until something that changes GL state
@@ -101,22 +99,14 @@ private:
     void bindState();
     void uploadBatch();
 
-    struct Program {
-        uint32_t name = 0;
-        int locProjection = -1;
-    };
-    // The smooth program draws any quad; the flat one (ES 3) only quads of one colour.
-    enum { kSmooth, kFlat };
-    Program programs_[2];
-    int boundProgram_ = kSmooth;
-    bool kickEarly_ = false;  // flush the GL every kKickQuads quads drawn in long runs
-    uint32_t ibo_ = 0, whiteTexture_ = 0;
+    uint32_t program_ = 0, ibo_ = 0, whiteTexture_ = 0;
     VertexStream stream_;
+    bool kickEarly_ = false;  // flush the GL every kKickQuads quads drawn in long runs
+    int locProjection_ = -1, locTexture_ = -1;
     uint32_t defaultFbo_ = 0;
     bool culled(const QuadVertex v[4], BlendFunc blend) const;
-    static bool oneColour(const QuadVertex v[4]);
     // One run of quads sharing texture and blend: one draw call at flush().
-    struct Run { uint32_t texture; BlendFunc blend; bool opaque; int program, firstQuad, quads; };
+    struct Run { uint32_t texture; BlendFunc blend; bool opaque; int firstQuad, quads; };
     std::vector<QuadVertex> batch_;
     std::vector<Run> runs_;
     std::vector<Target> targets_;  // saved targets under the current one

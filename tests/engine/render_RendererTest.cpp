@@ -48,8 +48,7 @@ TEST_F(RendererTest, TextureIsUprightAndTintedAtAnyNpotSize) {
 }
 
 TEST_F(RendererTest, CornerColoursBlendAcrossAQuadAmongQuadsOfOneColour) {
-    // One-colour quads may take a cheaper program than a gradient: switching between them
-    // inside one batch must keep both right.
+    // A gradient batched between quads of one colour keeps its corner colours, and they theirs.
     constexpr Color4B kBlue{0, 0, 255, 255};
     Quad gradient = quad(Rect(0, 512, 768, 512), kRed);
     gradient.v[1].r = gradient.v[3].r = 0;
