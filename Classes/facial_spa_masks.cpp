@@ -53,15 +53,15 @@ facial_spa::~facial_spa() {
 }
 
 namespace {
-// The three brides' faces, each kept under its picture's name.
-const char* const kFaceOf[] = {"character.png", "Character2_makeover.png", "Character3_makeover.png"};
-std::string keptFaceName(const std::string& bridePicture) { return "facial_spa face of " + bridePicture; }
+// The cache keeps one bride's face at a time, under one name: keeping another replaces it.
+const char* const kKeptFace = "facial_spa face";
+std::string gKeptFaceOf;  // the picture of the bride whose face it is
 }  // namespace
 
 void facial_spa::showFace() {
     TextureCache* cache = Director::getInstance()->getTextureCache();
-    const std::string name = keptFaceName(bride->pictureFile());
-    if (Texture* face = cache->kept(name)) {
+    Texture* face = cache->kept(kKeptFace);
+    if (face && gKeptFaceOf == bride->pictureFile()) {
         // Every build paints the same face for a bride: the snapshot waits for the first repaint.
         startOver();
         keptFace = RefPtr<Sprite>(Sprite::createWithTexture(face));
@@ -73,9 +73,8 @@ void facial_spa::showFace() {
         return;
     }
     reset();
-    // One bride's face is kept at a time.
-    for (const char* other : kFaceOf) cache->keep(keptFaceName(other), nullptr);
-    cache->keep(name, Texture::createFromImage(snapshot->newImage(false)));
+    gKeptFaceOf = bride->pictureFile();
+    cache->keep(kKeptFace, Texture::createFromImage(snapshot->newImage(false)));
 }
 
 void facial_spa::startOver() {

@@ -77,7 +77,8 @@ void TexturePrefetcher::expect(const std::vector<std::string>& opening, const st
     nextPending_ = true;
 }
 
-size_t TexturePrefetcher::usedBytes() const { return std::max(cache_.bytes(), Texture::liveBytes()); }
+// The cache's textures are live ones too: one walk of the live list counts them all.
+size_t TexturePrefetcher::usedBytes() const { return Texture::liveBytes(); }
 
 void TexturePrefetcher::fetchNext() {
     if (!nextPending_) return;
