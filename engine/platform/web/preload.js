@@ -350,7 +350,7 @@ const BrindelleAssets = (() => {
           assets.pictures.set(name, {blob: part, bitmap: null});
           FS.writeFile(path, standIn(name));
         } else if (isSound(name)) {
-          FS.writeFile(path, standIn(name));
+          // Its stand-in was written when the packs were listed: the game may ask for it early.
           assets.sounds.set(path, await assets.audio.decodeAudioData(await part.arrayBuffer()));
           assets.player.arrived(path);
         } else if (ext === 'ttf' || ext === 'otf') {
